@@ -1,0 +1,44 @@
+#pragma once
+// The one locale comparison of the system, deterministic and independent of the machine's locale:
+// base letters first, then accents, then case (small before capital); hyphen and apostrophe are
+// ignored at the first level and only break ties, as the French word sort does. The same function
+// is the SQLite collation of index columns, so index order and in-memory order agree.
+//
+// Case mapping here is the locale-aware kind of the runtime (whole-string AnsiUpperCase...):
+// accented letters change too, lengths never do (ß and µ stay as they are).
+
+#include "platform/AnsiString.h"
+#include "platform/UnicodeString.h"
+
+#include <QStringView>
+
+// <0, 0, >0. caseSensitive false compares letters and accents only.
+int LocaleCompare(QStringView a, QStringView b, bool caseSensitive);
+
+// Bumped whenever the order LocaleCompare gives changes: stored indexes must then be rebuilt.
+inline constexpr int kLocaleCompareVersion = 1;
+
+int AnsiCompareText(const AnsiString& a, const AnsiString& b);  // case-insensitive
+int AnsiCompareStr(const AnsiString& a, const AnsiString& b);   // case-sensitive
+bool AnsiSameText(const AnsiString& a, const AnsiString& b);
+bool AnsiSameStr(const AnsiString& a, const AnsiString& b);
+int AnsiCompareText(const UnicodeString& a, const UnicodeString& b);
+int AnsiCompareStr(const UnicodeString& a, const UnicodeString& b);
+bool AnsiSameText(const UnicodeString& a, const UnicodeString& b);
+int WideCompareText(const UnicodeString& a, const UnicodeString& b);
+int WideCompareStr(const UnicodeString& a, const UnicodeString& b);
+
+// Windows' CompareStringW result convention: 1 less, 2 equal, 3 greater.
+inline constexpr int kCompareLessThan = 1;
+inline constexpr int kCompareEqual = 2;
+inline constexpr int kCompareGreaterThan = 3;
+int CompareStringW(QStringView a, QStringView b, bool ignoreCase);
+
+AnsiString AnsiUpperCase(const AnsiString& s);
+AnsiString AnsiLowerCase(const AnsiString& s);
+UnicodeString AnsiUpperCase(const UnicodeString& s);
+UnicodeString AnsiLowerCase(const UnicodeString& s);
+char16_t LocaleUpperChar(char16_t c);
+char16_t LocaleLowerChar(char16_t c);
+char AnsiUpperChar(char c);
+char AnsiLowerChar(char c);
