@@ -1,0 +1,161 @@
+#pragma once
+// The open genealogy: one TGestFichier per genealogy folder open in the process. It names every
+// file of the folder by kind, knows the format the folder holds and whether it may be written,
+// and owns every store of the folder. The main window keeps its own in the global GestFichier;
+// dialogs and worker threads build short-lived ones for other folders. The object has no lock:
+// a worker thread that reads a genealogy builds its own object.
+
+#include "corvane/Gest_fic_ChpsSimple.h"
+#include "corvane/Gest_fic_Evenement.h"
+#include "corvane/Gest_fic_FichierEnreg.h"
+#include "corvane/Gest_fic_Illustration.h"
+#include "corvane/Gest_fic_Liens.h"
+#include "corvane/Gest_fic_Note.h"
+#include "corvane/Gest_fic_Services.h"
+#include "corvane/Gest_fic_Source.h"
+#include "platform/AnsiString.h"
+#include "platform/DateTime.h"
+#include "platform/UnicodeString.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+class QObject;
+class TModuleBDD;
+class TFicXml;
+
+// Path of a file of a genealogy: folder / name + folder extension / name + suffix.
+UnicodeString ConstruitAccesGenealogie(const UnicodeString& dossierGenealogies, const UnicodeString& nom,
+                                       const UnicodeString& suffixe);
+// Clears the read-only attribute of the files of a folder; false when the folder is missing.
+bool PutFilesInReadWrite(const UnicodeString& dossier);
+// An event rank kept as a signed character brought back into 0..255.
+int AjusteRang(int rang);
+
+// The folder (or a file inside it) of the delivered default field-definition and tag files.
+extern UnicodeString asStructFilenameNew;
+
+class TGestFichier {
+public:
+    enum TTypeFichier {
+        tfPersonnes, tfQualites, tfQux, tfParentes, tfPax, tfLieux, tfLix, tfIllustrations,
+        tfPersonnesExt, tfPersonnesSuppr, tfSources, tfChpsSimples, tfEvensExt, tfEvens, tfSosas,
+        tfNotes, tfSansExtension, tfEin, tfPrx, tfBlocNotes, tfStructure, tfNomsEquiv, tfPreq,
+        tfListeValeurs, tfNotices, tfLienIdPersDbf, tfLienIdPersCpt, tfXml, tfBase, tfUndo,
+        tfIndexNotices, tfSyn, tfEvenEq, tfAnniversaires, tfGeneTp, tfIndexPersonnes, tfTags
+    };
+
+    // 0 as found; 1 offer the conversion; 2 and 3 opened by the conversion (2 restructures places).
+    enum TModeConversion { mcAucune = 0, mcProposer = 1, mcConversionLieux = 2, mcConversion = 3 };
+
+    TGestFichier(const UnicodeString& chemin, bool creation, bool leger, bool toutEnUneFois, bool neRienOuvrir,
+                 int32_t premierePersonne, TModeConversion modeConversion, bool lectureSeule,
+                 bool sansListeValeurs, QObject* owner);
+    ~TGestFichier();
+    TGestFichier(const TGestFichier&) = delete;
+    TGestFichier& operator=(const TGestFichier&) = delete;
+
+    // File names (the composed path must stay below 260 characters: "Nom de fichier trop long !").
+    UnicodeString FabriqueNomFichier(TTypeFichier type, int32_t n = 0, bool flag = false) const;
+    static UnicodeString ComposeNomFichierGenealogie(TTypeFichier type, int32_t n, const UnicodeString& nom,
+                                                     const UnicodeString& dossier, bool flag);
+    static UnicodeString GetDefaultFile(TTypeFichier type);
+    PFichierEnreg OuvertureFichier(const UnicodeString& chemin, bool creation);
+    void RenommeFichier(TTypeFichier type, const UnicodeString& nouveauNom, int32_t n = 0);
+    void DupliqueFichier(TTypeFichier type, const UnicodeString& nouveauNom, const UnicodeString& nouveauDossier,
+                         int32_t n = 0);
+    void DupliqueFichierNP(const UnicodeString& nouveauDossier);
+
+    // Opening, creating, closing.
+    void OuvrirFichier(bool leger, bool toutEnUneFois);
+    void NouveauFichier(int32_t premierePersonne);
+    void FermerFichiers();
+    void EcritureEntete();
+    void Flush();
+    void GenereIdGenea();
+
+    // Queries.
+    bool IsReadOnly() const { return ReadOnly; }
+    int GetVersionGF() const;
+    bool IsVersion2009() const { return VersionDonnees == 2009; }
+    bool IsExt2009() const;
+    bool NeedConvertion() const;
+    bool IsOldVersion() const;
+    bool IsModeImport() const { return ModeImport == 1 || ModeImport == 4 || ModeImport == 5; }
+    bool IsModeImportR() const { return ModeImport == 4 || ModeImport == 5; }
+    bool IsModeImportInterne() const { return ModeImport == 1 || ModeImport == 5; }
+    bool IsSameGenea(const TGestFichier& autre) const;
+    int GetTypeClassementEven() const { return 0; }
+    void SetError(bool erreur) { Erreur = erreur; }
+    void SignaleErreurBDD(const UnicodeString& table, const UnicodeString& message);
+    TGestDupChn* FindInMapGestDupAll(int numero) const;
+
+    // Picture folders.
+    UnicodeString GetDirImages();
+    bool IsInDirImagesPriv(const UnicodeString& chemin);
+
+    // Another thread wrote or read a person less than 1000 ms ago.
+    bool CheckIfIsWriting() const;
+    bool CheckIfIsReading() const;
+    void NoteEcriturePersonne();
+    void NoteLecturePersonne();
+
+    // State read by the other deliverables.
+    bool Erreur = false;
+    bool EnCreation = false;
+    AnsiString IdGenea;
+    UnicodeString RepImagesExterne;
+    bool RepImagesPrivActif = false;
+    UnicodeString RepImagesPriv;
+    QObject* Owner = nullptr;
+    int ReponseDossierExistant = 0;
+    bool ReadOnly = false;
+    UnicodeString NomFichier;   // the genealogy name, without folder extension
+    UnicodeString Repertoire;   // the genealogy folder, ending with "/"
+    TDateTime DateCreation;
+    TDateTime DateDerniereEcriture;
+    std::atomic<uint64_t> DernierEcrivain{0};  // thread of the last person write
+    std::atomic<uint64_t> DernierLecteur{0};   // thread of the last person read
+    std::atomic<int64_t> DateDerniereLectureMs{0};
+    std::atomic<int64_t> DateDerniereEcritureMs{0};
+    TDateTime DateDerniereSynchro;
+    int32_t NoGenealogieEnLigne = -1;
+    int32_t NoEntete2 = -1;
+    QChar LecteurDisque;
+    int CodeErreurBDD = 0;  // 1 database file missing or a record read failed, 2 engine error
+    bool ConversionAnnulee = false;
+    int32_t ModeImport = 1;
+    int32_t VersionDonnees = 2009;
+    bool AncienFormat = false;
+    bool AncienFormatForce = false;
+    bool SansListeValeurs = false;
+    bool GestionEvenPartages = true;
+    bool ErreurBDDSignalee = false;
+    UnicodeString TableErreurBDD;
+    UnicodeString MessageErreurBDD;
+    bool OuvertPourConversion = false;
+    bool RestructureLieux = false;
+    int TypeClassementEven = 0;
+
+    // Stores, created by OuvrirFichier / NouveauFichier and destroyed by FermerFichiers.
+    std::unique_ptr<TFicIllustrations> FicIllustrations;
+    std::unique_ptr<TFicSources> FicSources;
+    std::unique_ptr<TFicChpsSimple> FicChpsSimple;
+    std::unique_ptr<TFicExtEvens> FicExtEvens;
+    std::unique_ptr<TFicEvens> FicEvens;
+    std::unique_ptr<TFicNotes> FicNotes;
+    std::unique_ptr<TFicXml> FicXml;
+    std::unique_ptr<TModuleBDD> ModuleBDD;
+    // Value lists of the fields, filled and emptied by the field definitions.
+    std::map<int32_t, TGestDupChn*> MapGestDupAll;
+
+private:
+    void DecoupeChemin(const UnicodeString& chemin);
+    int32_t VersionDossier() const;
+};
+
+// The current genealogy of the main window (set and freed by the main program); read only on
+// the main thread.
+extern TGestFichier* GestFichier;

@@ -1,0 +1,31 @@
+#pragma once
+// One open record file of a genealogy: fixed-size records addressed by byte position. The
+// record classes read and write their records field by field into a byte buffer and move the
+// buffer through this handle; a short read or write is the caller's error flag to set.
+
+#include "platform/RecordFields.h"
+#include "platform/UnicodeString.h"
+
+#include <QFile>
+
+#include <cstdint>
+#include <memory>
+
+class TFichierEnreg {
+public:
+    explicit TFichierEnreg(std::unique_ptr<QFile> fichier) : fichier_(std::move(fichier)) {}
+
+    // Bytes moved; -1 when the position cannot be reached.
+    int64_t Lire(int64_t position, char* tampon, int64_t taille);
+    int64_t Ecrire(int64_t position, const char* tampon, int64_t taille);
+    int64_t Taille() const { return fichier_->size(); }
+    // Ends the file at the given size (the old files only grow, except by FixeNouvelleFin).
+    bool Tronque(int64_t taille) { return fichier_->resize(taille); }
+    void Flush() { fichier_->flush(); }
+    UnicodeString Chemin() const { return fichier_->fileName(); }
+
+private:
+    std::unique_ptr<QFile> fichier_;
+};
+
+using PFichierEnreg = std::unique_ptr<TFichierEnreg>;
