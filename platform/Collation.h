@@ -12,8 +12,15 @@
 
 #include <QStringView>
 
-// <0, 0, >0. caseSensitive false compares letters and accents only.
+#include <string_view>
+
+// <0, 0, >0. caseSensitive false compares letters and accents only (and the ignored hyphens and
+// apostrophes, so that 'Le-Goff' and 'LeGoff' stay apart); caseSensitive true gives 0 only for
+// identical texts.
 int LocaleCompare(QStringView a, QStringView b, bool caseSensitive);
+// The same order on UTF-8 text, as the database holds it, read in place (invalid bytes read as
+// U+FFFD): the entry point of the SQLite collation.
+int LocaleCompareUtf8(std::string_view a, std::string_view b, bool caseSensitive);
 
 // Bumped whenever the order LocaleCompare gives changes: stored indexes must then be rebuilt.
 inline constexpr int kLocaleCompareVersion = 1;
