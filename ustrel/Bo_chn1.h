@@ -1,0 +1,128 @@
+#pragma once
+// Text routines of Ustrel: separated element lists, blanks and widths, numbers read from texts,
+// case and accents, replacement, null-safe C texts, search, phonetic codes and particles.
+//
+// Texts come in four forms: 8-bit zero-terminated (cp1252, char), 16-bit zero-terminated
+// (char16_t), AnsiString and UnicodeString. Positions count from 1 in the counted strings and from
+// 0 in zero-terminated texts. Failures are results (empty text, 0, -1, false), never exceptions.
+// Every routine that writes into a caller's buffer takes that buffer's capacity in characters
+// (terminator included): a destination receives at most capacity - 1 characters, and a text
+// rewritten in its own buffer that would outgrow it is left unchanged. A null zero-terminated text
+// reads as empty. No routine keeps state: any thread may call them.
+
+#include "platform/AnsiString.h"
+#include "platform/UnicodeString.h"
+
+#include <cstddef>
+#include <vector>
+
+// ---------------------------------------------------------------------------------------------
+// Blanks, fill and width. A blank is the space alone; "trim" removes every character up to the
+// space (control characters included) at both ends.
+
+char* EffBlancs(char* text);
+char16_t* EffBlancs(char16_t* text);
+AnsiString EffBlancs(const AnsiString& text);
+UnicodeString EffBlancs(const UnicodeString& text);  // trims
+char* OteBlancFin(char* text);
+AnsiString OteBlancFin(const AnsiString& text);
+AnsiString OteCharFin(const AnsiString& text, char c);
+AnsiString SansBlanc(const AnsiString& text);
+UnicodeString SansBlanc(const UnicodeString& text);
+UnicodeString EffacerMultiBlanc(const UnicodeString& text);
+void EnleveDouble(char* text, char c);
+// Fills on the right up to the width, or as far as the buffer allows.
+char* Complete(char* text, std::size_t capacity, int width, char fill);
+AnsiString CompleteDroite(const AnsiString& text, int width, char fill);
+// A leading "-" stays first: '-5' to width 3 with '0' gives '-05'.
+AnsiString CompleteGauche(const AnsiString& text, int width, char fill);
+// Fills on the left with no sign rule; a result that would not fit leaves the text unchanged.
+char* CompleteGauche(char* text, std::size_t capacity, int width, char fill);
+// CompleteGauche with blanks; points at the terminator of the text.
+char* stpCompleteGauche(char* text, std::size_t capacity, int width);
+AnsiString StrEsp(int count);
+AnsiString StrTab(int count);
+AnsiString RepeteChn(const AnsiString& text, int count);
+AnsiString Espace(const char* text);
+AnsiString Espace(const AnsiString& text);
+AnsiString GetTextMaxLenght(const AnsiString& text, int maxLength, const AnsiString& suffix);
+AnsiString AbregeChn(const AnsiString& text, int length);
+
+// ---------------------------------------------------------------------------------------------
+// Separated element lists. Elements are numbered from 1; an empty text has none, empty elements
+// count ('a;b;' has 3). In the counted-string EltNo forms -1 names the last element.
+
+int NombreElts(const char* text, char separator);
+int NombreElts(const char* text, const char* separatorText);
+int NombreElts(const AnsiString& text, char separator);
+// maxLength 0: no limit; otherwise the element is cut to that many characters.
+char* EltNo(int n, const char* text, char separator, char* dest, std::size_t capacity, int maxLength);
+char16_t* EltNo(int n, const char16_t* text, char separator, char16_t* dest, std::size_t capacity,
+                int maxLength);
+char* EltNo(int n, const char* text, const char* separatorText, char* dest, std::size_t capacity,
+            int maxLength);
+AnsiString EltNo(int n, const AnsiString& text, char separator);
+UnicodeString EltNo(int n, const UnicodeString& text, char separator);
+AnsiString EltNo(int n, const AnsiString& text, const AnsiString& separatorText);
+// Elements n to the last; maxLength 0 or the longest text to build (elements that do not fit are
+// skipped, later shorter ones may still go in).
+char* EltAPartirNo(int n, const char* text, char separator, char* dest, std::size_t capacity,
+                   int maxLength);
+char16_t* EltAPartirNo(int n, const char16_t* text, char16_t separator, char16_t* dest,
+                       std::size_t capacity, int maxLength);
+AnsiString InsereElt(int n, const AnsiString& text, const AnsiString& element, char separator);
+AnsiString SupprimeEltNo(int n, const AnsiString& text, char separator);
+// The elements, stripped of blanks, joined by blank, separator, blank; element n replaced.
+char* RemplEltNo(int n, const char* text, const char* element, char separator, char* dest,
+                 std::size_t capacity);
+// Rewrites the list without its empty elements, joined by blank, separator text, blank; false
+// (text unchanged) when the result would not fit the buffer.
+bool FiltrerChaine(char* text, std::size_t capacity, const char* separatorText);
+// dest may be the text's own buffer (the result is never longer).
+char* ElimineMultiSeparateur(const char* text, char separator, char* dest, std::size_t capacity);
+char16_t* ElimineMultiSeparateur(const char16_t* text, char16_t separator, char16_t* dest,
+                                 std::size_t capacity);
+UnicodeString ElimineMultiSeparateur(const UnicodeString& text, char separator);
+int NoEltWithPosCursor(const char* text, char separator, int cursor);
+int NoEltWithPosCursor(const char* text, const char* separatorText, int cursor);
+// Index from 0 of the first character of element n, or -1.
+int PosEltNo(int n, const char* text, char separator);
+// Position from 1 of the n-th occurrence of the searched text, or 0.
+int PosEltNo(int n, const AnsiString& text, const AnsiString& searched);
+void SeparationChaine(const AnsiString& text, const AnsiString& separators, AnsiString& first,
+                      AnsiString& rest, const AnsiString& openings);
+// Appends the trimmed elements to the vector; maxLength -1: no limit.
+void DecomposeChaine(const char* text, std::vector<AnsiString>& elements, char separator, int maxLength);
+void DecomposeChaine(const char16_t* text, std::vector<UnicodeString>& elements, char separator,
+                     int maxLength);
+// Elements 1 and 2; an output that receives nothing keeps its value.
+void DecomposeChaine2(const char* text, AnsiString& first, AnsiString& second, char separator);
+void DecomposeChaine2(const char* text, UnicodeString& first, UnicodeString& second, char separator);
+void DecomposeChaine2(const UnicodeString& text, UnicodeString& first, UnicodeString& second,
+                      char separator);
+// Cuts a text longer than the width at the last separator at or before it (at the width when
+// there is none); a text that fits goes whole into the first buffer.
+void TronconneChaine(const char* text, char* first, std::size_t firstCapacity, char* second,
+                     std::size_t secondCapacity, char separator, int width);
+UnicodeString ExtractFirstElt(UnicodeString& text, char separator);
+AnsiString ExtractFirstElt(AnsiString& text, char separator);
+UnicodeString ExtractFirstElt(UnicodeString& text, const AnsiString& separatorText);
+
+// ---------------------------------------------------------------------------------------------
+// Text search and extraction.
+
+// Position from 1 of the first occurrence beginning after the skipped characters, or 0.
+int FindInAnsiString(const AnsiString& text, const AnsiString& searched, int skip);
+// The same as an index from 0, or -1.
+int FindInAnsiString2(const AnsiString& text, const AnsiString& searched, int skip);
+int FindFirstOfInAnsiString(const AnsiString& text, const AnsiString& set, int start);
+
+// ---------------------------------------------------------------------------------------------
+// Reading numbers in texts.
+
+// The first integer of (at most 20 characters of) the text from the start position; 0 when none.
+int ToIntInString(const AnsiString& text, int start);
+bool IsNumeric(const AnsiString& text);
+UnicodeString RetireNonNumerique(const UnicodeString& text);
+bool IsCharNum(char c);
+bool IsChnNum(const char* text);
