@@ -24,7 +24,6 @@
 
 class QObject;
 class TModuleBDD;
-class TFicXml;
 
 // Path of a file of a genealogy: folder / name + folder extension / name + suffix.
 UnicodeString ConstruitAccesGenealogie(const UnicodeString& dossierGenealogies, const UnicodeString& nom,
@@ -146,8 +145,8 @@ public:
     std::unique_ptr<TFicExtEvens> FicExtEvens;
     std::unique_ptr<TFicEvens> FicEvens;
     std::unique_ptr<TFicNotes> FicNotes;
-    std::unique_ptr<TFicXml> FicXml;
-    std::unique_ptr<TModuleBDD> ModuleBDD;
+    // The genealogy's database module; owned, created and destroyed with the database unit.
+    TModuleBDD* ModuleBDD = nullptr;
     // Value lists of the fields, filled and emptied by the field definitions.
     std::map<int32_t, TGestDupChn*> MapGestDupAll;
 
