@@ -109,6 +109,22 @@ AnsiString ExtractFirstElt(AnsiString& text, char separator);
 UnicodeString ExtractFirstElt(UnicodeString& text, const AnsiString& separatorText);
 
 // ---------------------------------------------------------------------------------------------
+// Null-safe zero-terminated texts: a null text is absent, and equal to an empty one.
+
+// Bytes compared as signed characters: the accented letters of cp1252 sort before ASCII.
+int strcmpFL(const char* a, const char* b);
+int strlenNULL(const char* text);
+int strcmpNULL(const char* a, const char* b);
+// a against the first word of b (b is not touched).
+int strcmpT1(const char* a, const char* b);
+// Points at the terminator of the copy; a null source copies nothing and returns dest.
+char* stpcpyNULL(char* dest, const char* source);
+char* strcpyNULL(char* dest, const char* source);  // areas may overlap
+const char* strchrNULL(const char* text, char c);
+char* strcatNULL(char* dest, const char* source);
+char* strncatNULL(char* dest, const char* source, std::size_t count);
+
+// ---------------------------------------------------------------------------------------------
 // Text search and extraction.
 
 // Position from 1 of the first occurrence beginning after the skipped characters, or 0.
@@ -116,6 +132,15 @@ int FindInAnsiString(const AnsiString& text, const AnsiString& searched, int ski
 // The same as an index from 0, or -1.
 int FindInAnsiString2(const AnsiString& text, const AnsiString& searched, int skip);
 int FindFirstOfInAnsiString(const AnsiString& text, const AnsiString& set, int start);
+// Number of the element that holds the first opening character (0 when none); the opening and
+// closing characters then become blanks and runs of blanks one blank, in the text's own buffer.
+int ChercheChaineEntre(char opening, char closing, char* text, char separator);
+// The trimmed text between the first opening character and the next closing one, or empty.
+AnsiString ChercheChaineEntre(char opening, char closing, const AnsiString& text);
+// Takes out the span from the opening marker to the end of the next closing marker: markers
+// included, or without them when strip is set; the span leaves the text when remove is set.
+bool ExtraitInfo(AnsiString& text, AnsiString& extract, bool remove, const AnsiString& opening,
+                 const AnsiString& closing, bool strip);
 
 // ---------------------------------------------------------------------------------------------
 // Reading numbers in texts.

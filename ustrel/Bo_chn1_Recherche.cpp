@@ -2,6 +2,8 @@
 
 #include "ustrel/Bo_chn1.h"
 
+#include <cstring>
+
 int FindInAnsiString(const AnsiString& text, const AnsiString& searched, int skip)
 {
     const int n = skip < 0 ? 0 : skip;
@@ -20,4 +22,54 @@ int FindFirstOfInAnsiString(const AnsiString& text, const AnsiString& set, int s
         if (set.view().find(text[p]) != std::string_view::npos)
             return p;
     return 0;
+}
+
+int ChercheChaineEntre(char opening, char closing, char* text, char separator)
+{
+    if (!text)
+        return 0;
+    int element = 1;
+    const char* p = text;
+    for (; *p && *p != opening; ++p)
+        element += *p == separator;
+    if (!*p)
+        return 0;
+    for (char* q = text; *q; ++q)
+        if (*q == opening || *q == closing)
+            *q = ' ';
+    ElimineMultiSeparateur(text, ' ', text, std::strlen(text) + 1);
+    return element;
+}
+
+AnsiString ChercheChaineEntre(char opening, char closing, const AnsiString& text)
+{
+    const int a = text.Pos(AnsiString(opening));
+    if (a == 0)
+        return AnsiString();
+    const int b = FindInAnsiString(text, AnsiString(closing), a);
+    if (b == 0)
+        return AnsiString();
+    return text.SubString(a + 1, b - a - 1).Trim();
+}
+
+bool ExtraitInfo(AnsiString& text, AnsiString& extract, bool remove, const AnsiString& opening,
+                 const AnsiString& closing, bool strip)
+{
+    const int a = FindInAnsiString(text, opening, 0);
+    if (a == 0)
+        return false;
+    const int b = FindInAnsiString(text, closing, a);
+    if (b == 0)
+        return false;
+    const int longueur = b + closing.Length() - a;
+    const AnsiString etendue = text.SubString(a, longueur);
+    if (!strip)
+        extract = etendue;
+    else if (etendue.Length() <= opening.Length())
+        extract = AnsiString();
+    else
+        extract = etendue.SubString(opening.Length() + 1, etendue.Length() - opening.Length() - closing.Length());
+    if (remove)
+        text.Delete(a, longueur);
+    return true;
 }
