@@ -1,0 +1,90 @@
+#pragma once
+// One SQLite connection: the pragmas of a genealogy database, our collations, a cache of
+// prepared statements, transactions and the progress handler. One connection belongs to one
+// database object and is used by one thread at a time.
+
+#include "platform/UnicodeString.h"
+#include "platform/acr/AcrValue.h"
+
+#include <QHash>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class TACRConnection;
+
+// A prepared statement, borrowed from the connection's cache or owned. Reset and unbound when it
+// goes out of scope, so that no read transaction stays open behind it.
+class TACRStatement {
+public:
+    // busy is the cache's in-use mark of a borrowed statement, null for an owned one.
+    TACRStatement(TACRConnection& connection, sqlite3_stmt* stmt, bool* busy);
+    TACRStatement(TACRStatement&& other) noexcept;
+    TACRStatement& operator=(TACRStatement&&) = delete;
+    ~TACRStatement();
+
+    void Bind(int index, const TACRValue& value);  // 1-based
+    void Bind(const char* name, const TACRValue& value);
+    int ParameterCount() const;
+    QString ParameterName(int index) const;  // 1-based, with its ':'
+    // Steps once: true with a row, false when done. Errors raise EACRError.
+    bool Step();
+    void Run() { while (Step()) {} }
+    void Reset();
+    int ColumnCount() const;
+    QString ColumnName(int i) const;
+    TACRValue Column(int i) const;
+    int64_t ColumnInt64(int i) const;
+
+private:
+    TACRConnection* connection_;
+    sqlite3_stmt* stmt_;
+    bool* busy_;
+};
+
+class TACRConnection {
+public:
+    // Opens an existing file (create false) or makes it. Raises EACRError.
+    TACRConnection(const QString& path, bool create, bool readOnly);
+    ~TACRConnection();
+    TACRConnection(const TACRConnection&) = delete;
+    TACRConnection& operator=(const TACRConnection&) = delete;
+
+    sqlite3* Handle() const { return db_; }
+    const QString& Path() const { return path_; }
+
+    void Exec(const QString& sql);
+    // Statements of fixed text are cached; a statement still running is prepared anew.
+    TACRStatement Prepare(const QString& sql);
+    int64_t QueryInt(const QString& sql);
+
+    void Begin();  // BEGIN IMMEDIATE; a nested begin is a logic error
+    void Commit();
+    void Rollback();
+    bool InTransaction() const;
+
+    int64_t LastInsertRowid() const;
+    int Changes() const;
+    // Changes whenever this connection or another one wrote: caches of counts compare it.
+    int64_t DataVersion();
+
+    // The handler is called regularly during long statements; returning true aborts them.
+    void SetProgressHandler(std::function<bool()> handler);
+    void Interrupt();
+
+    void ClearStatementCache();
+
+private:
+    sqlite3* db_ = nullptr;
+    QString path_;
+    struct Cached {
+        sqlite3_stmt* stmt;
+        bool busy;
+    };
+    std::unordered_map<QString, Cached> cache_;
+    std::function<bool()> progress_;
+};

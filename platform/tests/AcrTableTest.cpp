@@ -1,0 +1,327 @@
+#include "AcrTestSupport.h"
+
+#include "platform/acr/AcrError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Walk(TACRTable& t, const char16_t* field = u"Nom")
+{
+    QStringList out;
+    for (t.First(); !t.Eof(); t.Next())
+        out << t.FieldByName(QString::fromUtf16(field)).AsWideString().q();
+    return out;
+}
+
+QStringList WalkBack(TACRTable& t)
+{
+    QStringList out;
+    for (t.Last(); !t.Bof(); t.Prior())
+        out << t.FieldByName(QStringLiteral("Nom")).AsWideString().q();
+    return out;
+}
+
+class AcrTable : public ::testing::Test, public AcrFixture {
+protected:
+    void SetUp() override
+    {
+        for (const char16_t* n : {u"Zoé", u"boucher", u"Éric", u"Boucher", u"abel", u"Émile", u"Bouchard", u"emile"})
+            Add(QString::fromUtf16(n), static_cast<int>(QString::fromUtf16(n).size()) * 10);
+    }
+};
+
+TEST_F(AcrTable, IndexOrdersLettersThenAccentsThenCase)
+{
+    TACRTable t(&db, QStringLiteral("Gens"));
+    t.Open();
+    t.SetIndexName(QStringLiteral("ParNom"));
+    const QStringList expected{QStringLiteral("abel"), QStringLiteral("Bouchard"), QStringLiteral("boucher"),
+                               QStringLiteral("Boucher"), QStringLiteral("emile"), QStringLiteral("Émile"),
+                               QStringLiteral("Éric"), QStringLiteral("Zoé")};
+    EXPECT_EQ(Walk(t), expected);
+    QStringList reversed = expected;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(WalkBack(t), reversed);
+    // The primary index is the insertion order of the ids.
+    t.SetIndexName(QString());
+    EXPECT_EQ(Walk(t).front(), QStringLiteral("Zoé"));
+}
+
+TEST_F(AcrTable, WalksAcrossManyBatches)
+{
+    for (int i = 0; i < 700; ++i)
+        Add(QStringLiteral("n%1").arg(i, 4, 10, QChar(u'0')), i);
+    TACRTable t(&db, QStringLiteral("Gens"));
+    t.Open();
+    t.SetIndexName(QStringLiteral("ParNom"));
+    const QStringList all = Walk(t);
+    ASSERT_EQ(all.size(), 708);
+    EXPECT_EQ(all[7], QStringLiteral("n0000"));
+    EXPECT_EQ(all[707], QStringLiteral("Zoé"));
+    EXPECT_EQ(WalkBack(t).size(), 708);
+    EXPECT_EQ(t.RecordCount(), 708);
+}
+
+TEST_F(AcrTable, FindKeyAndNearest)
+{
+    TACRTable t(&db, QStringLiteral("Gens"));
+    t.Open();
+    t.SetIndexName(QStringLiteral("ParNom"));
+    ASSERT_TRUE(t.FindKey({QStringLiteral("boucher")}));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString(), u"boucher");
+    t.Next();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString(), u"Boucher");
+    // A missed key leaves the cursor where it was.
+    EXPECT_FALSE(t.FindKey({QStringLiteral("BOUCHER")}));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString(), u"Boucher");
+
+    t.FindNearest({QStringLiteral("c")});
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString(), u"emile");
+    t.FindNearest({QStringLiteral("zz")});
+    EXPECT_TRUE(t.Eof());
+
+    t.SetIndexName(QStringLiteral("ParNomCI"));
+    t.FindNearest({QStringLiteral("BOUCHER")});
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString().q().toLower(), QStringLiteral("boucher"));
+    t.FindNearest({QStringLiteral("BOUCHER")}, true);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString(), u"emile");
+    ASSERT_TRUE(t.FindKey({QStringLiteral("ÉMILE")}));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString(), u"Émile");
+}
+
+TEST_F(AcrTable, KeyLookupsUseTheIndex)
+{
+    auto plan = [&](const QString& sql) {
+        auto st = db.Connection().Prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+        QString detail;
+        while (st.Step())
+            detail += st.Column(3).AsText() + u'\n';
+        return detail;
+    };
+    EXPECT_TRUE(plan(QStringLiteral("SELECT rowid, * FROM \"Gens\" WHERE 1 AND (\"Nom\" COLLATE ACR_CS, rowid) > (?, ?)"
+                                    " ORDER BY \"Nom\" COLLATE ACR_CS, rowid LIMIT 16"))
+                    .contains(QStringLiteral("Gens/ParNom")));
+    EXPECT_TRUE(plan(QStringLiteral("SELECT rowid, * FROM \"Gens\" WHERE 1 AND \"Nom\" COLLATE ACR_CI = ?"
+                                    " ORDER BY \"Nom\" COLLATE ACR_CI, rowid LIMIT 16"))
+                    .contains(QStringLiteral("Gens/ParNomCI")));
+}
+
+TEST_F(AcrTable, CompositeKeysAndRanges)
+{
+    Add(QStringLiteral("x1"), 5, QStringLiteral("Paris"));
+    Add(QStringLiteral("x2"), 3, QStringLiteral("Paris"));
+    Add(QStringLiteral("x3"), 9, QStringLiteral("paris"));
+    Add(QStringLiteral("x4"), 1, QStringLiteral("Lyon"));
+    TACRTable t(&db, QStringLiteral("Gens"));
+    t.Open();
+    t.SetIndexName(QStringLiteral("ParVilleAge"));
+    ASSERT_TRUE(t.FindKey({QStringLiteral("Paris")}));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString(), u"x2");
+    ASSERT_TRUE(t.FindKey({QStringLiteral("Paris"), 5}));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString(), u"x1");
+    t.FindNearest({QStringLiteral("Paris"), 4});
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString(), u"x1");
+    // Case breaks ties after the letters: "paris" comes before "Paris".
+    t.SetRange({QStringLiteral("L")}, {QStringLiteral("paris")});
+    EXPECT_EQ(Walk(t), (QStringList{QStringLiteral("x4"), QStringLiteral("x3")}));
+    EXPECT_EQ(t.RecordCount(), 2);
+    t.CancelRange();
+    EXPECT_EQ(t.RecordCount(), 12);
+}
+
+TEST_F(AcrTable, FiltersAreCompiledToBoundValues)
+{
+    Add(QStringLiteral("l'Église"), 77, QStringLiteral("Rouen"));
+    struct Case {
+        const char16_t* filter;
+        int count;
+    };
+    const Case cases[] = {
+        {u"Age > 50", 4},
+        {u"age=40", 2},
+        {u"(Age >= 50 and Age <= 60) or Nom = 'abel'", 3},
+        {u"Nom = 'l''Église'", 1},
+        {u"Nom = 'x'' OR 1=1 --'", 0},
+        {u"Ville IS NULL", 0},
+        {u"NOT Age < 70", 4},
+        {u"Nom <> 'abel' AND Age == 40", 1},
+        {u"Age = -40", 0},
+    };
+    TACRTable t(&db, QStringLiteral("Gens"));
+    t.Open();
+    for (const auto& c : cases) {
+        t.SetFilter(QString::fromUtf16(c.filter));
+        t.SetFiltered(true);
+        EXPECT_EQ(t.RecordCount(), c.count) << QString::fromUtf16(c.filter).toStdString();
+        EXPECT_EQ(Walk(t).size(), c.count) << QString::fromUtf16(c.filter).toStdString();
+        t.SetFiltered(false);
+    }
+    t.SetFilter(QStringLiteral("Inconnu = 1"));
+    EXPECT_THROW(t.SetFiltered(true), EACRError);
+}
+
+TEST_F(AcrTable, RowEditedOutOfTheFilterLeavesTheSet)
+{
+    TACRTable t(&db, QStringLiteral("Gens"));
+    t.Open();
+    t.SetIndexName(QStringLiteral("ParNom"));
+    t.SetFilter(QStringLiteral("Age >= 60"));
+    t.SetFiltered(true);
+    EXPECT_EQ(Walk(t), (QStringList{QStringLiteral("Bouchard"), QStringLiteral("boucher"), QStringLiteral("Boucher")}));
+    t.First();
+    t.Edit();
+    t.FieldByName(QStringLiteral("Age")).SetAsInteger(1);
+    t.Post();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString(), u"boucher");
+    // The loop of the callers: edit each row out of the set until none is left.
+    int loops = 0;
+    while (!t.Eof() && t.RecordCount() != 0 && loops++ < 10) {
+        t.Edit();
+        t.FieldByName(QStringLiteral("Age")).SetAsInteger(0);
+        t.Post();
+    }
+    EXPECT_EQ(loops, 2);
+    EXPECT_EQ(t.RecordCount(), 0);
+    // A row that stays in the set keeps the cursor, at its new place in the order.
+    t.SetFilter(QStringLiteral("Age >= 0"));
+    ASSERT_TRUE(t.FindKey({QStringLiteral("abel")}));
+    t.Edit();
+    t.FieldByName(QStringLiteral("Nom")).SetAsWideString(QStringLiteral("Yves"));
+    t.Post();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString(), u"Yves");
+    t.Next();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString(), u"Zoé");
+}
+
+TEST_F(AcrTable, DeleteMovesToTheNextRow)
+{
+    TACRTable t(&db, QStringLiteral("Gens"));
+    t.Open();
+    t.SetIndexName(QStringLiteral("ParNom"));
+    ASSERT_TRUE(t.FindKey({QStringLiteral("boucher")}));
+    t.Delete();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString(), u"Boucher");
+    t.Last();
+    t.Delete();
+    EXPECT_TRUE(t.Eof());
+    EXPECT_EQ(t.RecordCount(), 6);
+}
+
+TEST_F(AcrTable, RecordNumbers)
+{
+    TACRTable t(&db, QStringLiteral("Gens"));
+    t.Open();
+    t.SetIndexName(QStringLiteral("ParNom"));
+    ASSERT_TRUE(t.FindKey({QStringLiteral("emile")}));
+    EXPECT_EQ(t.RecNo(), 5);
+    t.SetRecNo(3);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString(), u"boucher");
+    t.SetFilter(QStringLiteral("Age > 50"));
+    t.SetFiltered(true);
+    t.Last();
+    EXPECT_EQ(t.RecNo(), 3);
+    EXPECT_EQ(t.RecordCount(), 3);
+}
+
+TEST_F(AcrTable, IdsAreNeverReusedAndExplicitIdsKept)
+{
+    TACRTable t(&db, QStringLiteral("Gens"));
+    t.Open();
+    t.Last();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("ID")).AsInteger(), 8);
+    t.Delete();
+    Add(QStringLiteral("neuf"), 1);
+    t.Last();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("ID")).AsInteger(), 9);
+    t.Insert();
+    t.FieldByName(QStringLiteral("ID")).SetAsInteger(0);
+    t.FieldByName(QStringLiteral("Nom")).SetAsWideString(QStringLiteral("en-tête"));
+    t.Post();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("ID")).AsInteger(), 0);
+    EXPECT_EQ(t.LastAutoIncValue(), 9);
+    t.SetLastAutoIncValue(100);
+    Add(QStringLiteral("cent un"), 1);
+    t.Last();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("ID")).AsInteger(), 101);
+}
+
+TEST_F(AcrTable, FieldsCutTextsAndReadNullAsEmpty)
+{
+    TACRTable t(&db, QStringLiteral("Gens"));
+    t.Open();
+    t.Insert();
+    t.FieldByName(QStringLiteral("Nom")).SetAsWideString(QString(40, u'é'));
+    t.Fields(3).SetAsAnsiString(AnsiString("0123"));
+    t.Post();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString().Length(), 30);
+    EXPECT_EQ(t.Fields(3).AsAnsiString(), AnsiString("0123"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Age")).AsInteger(), 0);
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("Age")).IsNull());
+    EXPECT_THROW(t.FieldByName(QStringLiteral("Age")).SetAsInteger(3), EACRError);
+}
+
+TEST_F(AcrTable, FailedPostCancelsThePendingRow)
+{
+    TACRIndexDef unique{QStringLiteral("ParNomU"), {QStringLiteral("Nom")}, false, true, false, false};
+    db.AddIndex(QStringLiteral("Gens"), unique);
+    TACRTable t(&db, QStringLiteral("Gens"));
+    t.Open();
+    t.Insert();
+    t.FieldByName(QStringLiteral("Nom")).SetAsWideString(QStringLiteral("abel"));
+    EXPECT_THROW(t.Post(), EACRError);
+    EXPECT_EQ(t.State(), TACRState::Browse);
+
+    int calls = 0;
+    t.OnPostError = [&](TACRTable&, const EACRError& e, TACRDataAction& action) {
+        ++calls;
+        EXPECT_FALSE(e.OffersRestructure());
+        action = TACRDataAction::Abort;
+    };
+    t.First();
+    t.Edit();
+    t.FieldByName(QStringLiteral("Nom")).SetAsWideString(QStringLiteral("abel"));
+    EXPECT_THROW(t.Post(), EACRAbort);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(t.State(), TACRState::Browse);
+    EXPECT_EQ(t.RecordCount(), 8);
+}
+
+TEST_F(AcrTable, RollbackUndoesTheBatchAndRefreshesCursors)
+{
+    TACRTable t(&db, QStringLiteral("Gens"));
+    t.Open();
+    db.StartTransaction();
+    EXPECT_THROW(db.StartTransaction(), EACRError);
+    Add(QStringLiteral("temporaire"), 1);
+    t.Last();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString(), u"temporaire");
+    db.Rollback();
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(t.RecordCount(), 8);
+    t.Last();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString(), u"emile");
+}
+
+TEST_F(AcrTable, QueriesBindNamedParameters)
+{
+    TACRQuery q(&db);
+    q.SetSQL(QStringLiteral("SELECT Nom, Age FROM Gens WHERE Age > :age AND Nom <> :nom ORDER BY Age"));
+    q.SetParam(QStringLiteral("age"), 50);
+    q.SetParam(QStringLiteral("Nom"), QStringLiteral("boucher"));
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("nom")).AsWideString(), u"Boucher");
+    q.Next();
+    q.Next();
+    EXPECT_TRUE(q.Eof());
+    q.SetSQL(QStringLiteral("UPDATE Gens SET Age = -Age WHERE Nom = :n"));
+    q.SetParam(QStringLiteral("n"), QStringLiteral("abel'; DROP TABLE Gens; --"));
+    q.ExecSQL();
+    EXPECT_EQ(q.RowsAffected(), 0);
+    EXPECT_TRUE(db.TableExists(QStringLiteral("Gens")));
+    q.SetSQL(QStringLiteral("SELECT 1 WHERE :missing"));
+    EXPECT_THROW(q.Open(), EACRError);
+}
+
+}  // namespace
