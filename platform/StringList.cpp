@@ -43,7 +43,8 @@ UnicodeString JoinDelimited(const TStrings& list, char16_t delimiter, char16_t q
     if (list.Count() == 1 && list[0].IsEmpty()) return Quoted(u"", quote);
     QString result;
     for (int i = 0; i < list.Count(); ++i) {
-        const QStringView item = UpToNul(list[i]);
+        const UnicodeString entry = list[i];
+        const QStringView item = UpToNul(entry);
         const bool needsQuotes = std::any_of(item.begin(), item.end(), [&](QChar c) {
             return c == QChar(quote) || c == QChar(delimiter) || (!strict && IsBlank(c));
         });
@@ -98,6 +99,20 @@ void SplitDelimited(TStrings& list, const UnicodeString& text, char16_t delimite
             skipBlanks();
         }
     }
+}
+
+struct TNameValue {
+    bool separated = false;
+    UnicodeString name;
+    UnicodeString value;
+};
+
+// The parts before and after the first separator; both empty without separator.
+TNameValue NameValue(const UnicodeString& entry, char16_t separator)
+{
+    const qsizetype at = entry.q().indexOf(QChar(separator));
+    if (at < 0) return {};
+    return {true, entry.q().left(at), entry.q().mid(at + 1)};
 }
 
 struct TDecoded {
@@ -225,25 +240,19 @@ void TStrings::SetCommaText(const UnicodeString& text)
 
 UnicodeString TStrings::Names(int index) const
 {
-    const QString& s = Strings(index);
-    const qsizetype separator = s.indexOf(QChar(nameValueSeparator_));
-    return separator < 0 ? QString() : s.left(separator);
+    return NameValue(Strings(index), nameValueSeparator_).name;
 }
 
 UnicodeString TStrings::ValueFromIndex(int index) const
 {
-    if (index < 0) return {};
-    const QString& s = Strings(index);
-    const qsizetype separator = s.indexOf(QChar(nameValueSeparator_));
-    return separator < 0 ? QString() : s.mid(separator + 1);
+    return index < 0 ? UnicodeString() : NameValue(Strings(index), nameValueSeparator_).value;
 }
 
 int TStrings::IndexOfName(const UnicodeString& name) const
 {
     for (int i = 0; i < Count(); ++i) {
-        const QString& s = Strings(i);
-        const qsizetype separator = s.indexOf(QChar(nameValueSeparator_));
-        if (separator >= 0 && CompareStrings(s.left(separator), name) == 0) return i;
+        const TNameValue entry = NameValue(Strings(i), nameValueSeparator_);
+        if (entry.separated && CompareStrings(entry.name, name) == 0) return i;
     }
     return -1;
 }

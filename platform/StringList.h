@@ -38,11 +38,11 @@ public:
     virtual ~TStrings() = default;
 
     virtual int Count() const = 0;
-    virtual const UnicodeString& Strings(int index) const = 0;
+    virtual UnicodeString Strings(int index) const = 0;
     virtual void SetStrings(int index, const UnicodeString& text) = 0;
     virtual TObject* Objects(int index) const = 0;
     virtual void SetObjects(int index, TObject* object) = 0;
-    const UnicodeString& operator[](int index) const { return Strings(index); }
+    UnicodeString operator[](int index) const { return Strings(index); }
 
     // Index of the new entry.
     virtual int AddObject(const UnicodeString& text, TObject* object);
@@ -121,7 +121,7 @@ using TStringListSortCompare = int (*)(TStringList* list, int index1, int index2
 class TStringList : public TStrings {
 public:
     int Count() const override { return static_cast<int>(items_.size()); }
-    const UnicodeString& Strings(int index) const override { return Item(index).text; }
+    UnicodeString Strings(int index) const override { return Item(index).text; }
     void SetStrings(int index, const UnicodeString& text) override;
     TObject* Objects(int index) const override { return Item(index).object; }
     void SetObjects(int index, TObject* object) override { Item(index).object = object; }
