@@ -151,3 +151,70 @@ bool IsNumeric(const AnsiString& text);
 UnicodeString RetireNonNumerique(const UnicodeString& text);
 bool IsCharNum(char c);
 bool IsChnNum(const char* text);
+
+// ---------------------------------------------------------------------------------------------
+// Case and accents. The plain conversion changes ASCII letters only (single characters, 8-bit
+// zero-terminated texts); the locale-aware one of the platform changes every letter (counted
+// strings, 16-bit zero-terminated texts). Pair tables are texts of (key, value) characters.
+
+// 8-bit (cp1252): small letters to capitals with accents kept, and accented letters to plain
+// capitals; 16-bit: the same with the Central European letters.
+extern const char ConvAccenMajAcc[];
+extern const char ConvAccenMajNonAcc[];
+extern const char16_t ConvAccenMajAccW[];
+extern const char16_t ConvAccenMajNonAccW[];
+
+// The value paired with c; when c is no key, d (or c itself when d is 0).
+char RetSuivCar(const char* table, char c, char d);
+char ToUpperAcc(char c);
+char ToUpperNonAcc(char c);
+char ToLowerAcc(char c);
+bool IsCarAnsi(char c);     // ASCII letter or a letter of the accented table
+bool IsCarMajAnsi(char c);  // A-Z or a capital of the accented table
+// dest may be the source's own buffer; it must hold the source.
+char* UpperChaine0(char* dest, const char* source, const char* table);
+// mode 1 keeps accents, any other removes them.
+char* UpperANSIChaine0(char* dest, const char* source, int mode);
+char16_t* UpperANSIChaine0(char16_t* dest, const char16_t* source, int mode);
+AnsiString UpperAnsiString(const AnsiString& text, const char* table);
+UnicodeString UpperAnsiString(const UnicodeString& text, const char16_t* table);
+AnsiString UpperANSIChaineAS(const AnsiString& text, int mode);
+UnicodeString UpperANSIChaineAS(const UnicodeString& text, int mode);
+// Capitalisation types: 1 words begin with a capital except particles, 2 the text begins with a
+// capital, 3 words begin with a capital except small words, any other all small letters.
+char* LowerChaine0(char* dest, const char* source, int type);
+AnsiString LowerChaineAS(const AnsiString& text, int type);
+UnicodeString LowerChaineUS(const UnicodeString& text, int type);
+// Styles: 0 capitals with accents, 2 small letters by capitalisation type, 3 unchanged, any other
+// capitals without accents. Converted in place (the UnicodeString is also returned).
+char* ChangeStyleMajMin(char* text, int style, int type);
+char16_t* ChangeStyleMajMin(char16_t* text, int style, int type);
+UnicodeString ChangeStyleMajMin(UnicodeString& text, int style, int type);
+UnicodeString SupprimerAccents(const UnicodeString& text);
+AnsiString UpperFirstLetterWord(const AnsiString& text);
+AnsiString asConvAccenMajAcc();
+
+// ---------------------------------------------------------------------------------------------
+// Particles and small words (texts 1800 and 1856 of the string table; tests are exact: 'de' is a
+// particle, 'De' is not).
+
+AnsiString RetourneToutesParticules();
+AnsiString RetournePetitsMots();
+// Length of the small word and its blank that begin the text, or 0.
+int PetitsMots(const char* text);
+int PetitsMots(const char16_t* text);
+// Length of the particle that begins the text (followed by a blank, an apostrophe or the end).
+int Particule(const char* text);
+int Particule(const char16_t* text);
+// Length of the word (without a final apostrophe) when it is a particle or the beginning of one.
+int EstCeUneParticule(const AnsiString& word);
+// The part of the name before its first capital or '*'.
+AnsiString TronqueAParticule(const AnsiString& name);
+AnsiString PasseParticule(const AnsiString& name);
+UnicodeString PasseParticule(const UnicodeString& name);
+// Removes the words of the list (null: the small words) cut at the separator (0: the blank), each
+// cut to maxLength characters (0: no cut); the text never grows.
+void EnlevePetitsMots(char* text, const char* list, char separator, int maxLength);
+AnsiString EnlevePetitsMotsANSISTRING(const AnsiString& text);
+// Characters that are neither ASCII letters nor kept become blanks, then EnlevePetitsMots.
+void EnleveCarParasite(char* text, const char* keep, const char* list, char separator, int count);
