@@ -5,8 +5,10 @@
 #include <QChar>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 // Each character becomes a few collation elements, each with one weight per level; two texts are
 // compared level after level as the sequences of their non-zero weights, so the result is always
@@ -169,10 +171,29 @@ int ComputeElements(char32_t c, SCollationElement* out, int capacity)
     return sink.Count();
 }
 
+// What a character may bring to the levels after the first: two texts with equal base letters
+// and neither trait have equal weights at that level, which can then be skipped.
+constexpr unsigned kTraitAccent = 1;   // a secondary weight other than the plain one
+constexpr unsigned kTraitCapital = 2;
+constexpr unsigned kTraitIgnored = 4;  // hyphen, apostrophe
+
+unsigned TraitsOf(const SCollationElement* elements, int count)
+{
+    unsigned traits = 0;
+    for (int i = 0; i < count; ++i) {
+        const SCollationElement& e = elements[i];
+        if (e.secondary != 0 && e.secondary != kSecondaryPlain) traits |= kTraitAccent;
+        if (e.tertiary == kTertiaryCapital) traits |= kTraitCapital;
+        if (e.primary == 0 && e.quaternary != 0) traits |= kTraitIgnored;
+    }
+    return traits;
+}
+
 constexpr int kMaxTableElements = 4;  // ǆ, ǖ, ấ: at most three in the Latin ranges
 
 struct STableEntry {
     int count;
+    unsigned traits;
     SCollationElement elements[kMaxTableElements];
 };
 
@@ -200,6 +221,7 @@ private:
     static void Fill(STableEntry& entry, char32_t c)
     {
         entry.count = ComputeElements(c, entry.elements, kMaxTableElements);
+        entry.traits = TraitsOf(entry.elements, entry.count);
     }
 
     std::array<STableEntry, kLatinEnd> latin_{};
@@ -314,32 +336,44 @@ public:
             if (const STableEntry* entry = tables_.Find(c)) {
                 current_ = entry->elements;
                 left_ = entry->count;
+                traits_ |= entry->traits;
             } else {
                 current_ = buffer_;
                 left_ = ComputeElements(c, buffer_, kMaxElements);
+                traits_ |= TraitsOf(buffer_, left_);
             }
         }
     }
+
+    // The traits of the characters read so far.
+    unsigned Traits() const { return traits_; }
 
 private:
     Reader reader_;
     const TLatinTables& tables_;
     const SCollationElement* current_ = nullptr;
     int left_ = 0;
+    unsigned traits_ = 0;
     SCollationElement buffer_[kMaxElements];
 };
+
+template <ELevel level, class Reader>
+int CompareLevel(TElementWalker<Reader>& a, TElementWalker<Reader>& b)
+{
+    for (;;) {
+        const uint32_t x = a.template NextWeight<level>();
+        const uint32_t y = b.template NextWeight<level>();
+        if (x != y) return x < y ? -1 : 1;
+        if (x == 0) return 0;
+    }
+}
 
 template <ELevel level, class Reader>
 int CompareLevel(const Reader& a, const Reader& b, const TLatinTables& tables)
 {
     TElementWalker<Reader> wa(a, tables);
     TElementWalker<Reader> wb(b, tables);
-    for (;;) {
-        const uint32_t x = wa.template NextWeight<level>();
-        const uint32_t y = wb.template NextWeight<level>();
-        if (x != y) return x < y ? -1 : 1;
-        if (x == 0) return 0;
-    }
+    return CompareLevel<level>(wa, wb);
 }
 
 template <class Reader>
@@ -353,22 +387,52 @@ int CompareCodePoints(Reader a, Reader b)
     return a.AtEnd() ? (b.AtEnd() ? 0 : -1) : 1;
 }
 
+// The texts are what is left after their common beginning, which weighs the same in both: each
+// character's elements depend on that character alone.
 template <class Reader>
 int CompareCollated(const Reader& a, const Reader& b, bool caseSensitive)
 {
     const TLatinTables& tables = LatinTables();
-    if (const int c = CompareLevel<ELevel::Primary>(a, b, tables)) return c;
-    if (const int c = CompareLevel<ELevel::Secondary>(a, b, tables)) return c;
-    if (caseSensitive)
+    TElementWalker<Reader> wa(a, tables);
+    TElementWalker<Reader> wb(b, tables);
+    if (const int c = CompareLevel<ELevel::Primary>(wa, wb)) return c;
+    const unsigned traits = wa.Traits() | wb.Traits();
+    if (traits & kTraitAccent)
+        if (const int c = CompareLevel<ELevel::Secondary>(a, b, tables)) return c;
+    if (caseSensitive && (traits & kTraitCapital))
         if (const int c = CompareLevel<ELevel::Tertiary>(a, b, tables)) return c;
-    if (const int c = CompareLevel<ELevel::Quaternary>(a, b, tables)) return c;
+    if (traits & kTraitIgnored)
+        if (const int c = CompareLevel<ELevel::Quaternary>(a, b, tables)) return c;
     return caseSensitive ? CompareCodePoints(a, b) : 0;
+}
+
+// Sorted names share long beginnings: compare them eight bytes at a time.
+template <class Char>
+size_t CommonPrefixLength(const Char* a, size_t na, const Char* b, size_t nb)
+{
+    const size_t n = std::min(na, nb);
+    constexpr size_t kBlock = sizeof(uint64_t) / sizeof(Char);
+    size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        uint64_t x;
+        uint64_t y;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        if (x != y) break;
+    }
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
+}
+
+size_t CommonPrefixLength(std::string_view a, std::string_view b)
+{
+    return CommonPrefixLength(a.data(), a.size(), b.data(), b.size());
 }
 
 int CompareAnsi(const AnsiString& a, const AnsiString& b, bool caseSensitive)
 {
-    if (a == b) return 0;
-    return CompareCollated(TAnsiReader(a.view()), TAnsiReader(b.view()), caseSensitive);
+    const size_t p = CommonPrefixLength(a.view(), b.view());
+    return CompareCollated(TAnsiReader(a.view().substr(p)), TAnsiReader(b.view().substr(p)), caseSensitive);
 }
 
 // cp1252 case pairs: a..z, à..þ but ÷ (× is no capital either), and the four letters of the 0x80
@@ -459,14 +523,19 @@ int CompareResult(int c)
 
 int LocaleCompare(QStringView a, QStringView b, bool caseSensitive)
 {
-    if (a == b) return 0;
-    return CompareCollated(TUtf16Reader(a), TUtf16Reader(b), caseSensitive);
+    qsizetype p = static_cast<qsizetype>(CommonPrefixLength(a.utf16(), static_cast<size_t>(a.size()), b.utf16(),
+                                                            static_cast<size_t>(b.size())));
+    if (p > 0 && a[p - 1].isHighSurrogate()) --p;  // keep a pair whole
+    return CompareCollated(TUtf16Reader(a.sliced(p)), TUtf16Reader(b.sliced(p)), caseSensitive);
 }
 
 int LocaleCompareUtf8(std::string_view a, std::string_view b, bool caseSensitive)
 {
-    if (a == b) return 0;
-    return CompareCollated(TUtf8Reader(a), TUtf8Reader(b), caseSensitive);
+    size_t p = CommonPrefixLength(a, b);
+    if (p == a.size() && p == b.size()) return 0;
+    // Cut after an ASCII byte, where a character always begins, valid or not.
+    while (p > 0 && static_cast<unsigned char>(a[p - 1]) >= 0x80) --p;
+    return CompareCollated(TUtf8Reader(a.substr(p)), TUtf8Reader(b.substr(p)), caseSensitive);
 }
 
 int AnsiCompareText(const AnsiString& a, const AnsiString& b) { return CompareAnsi(a, b, false); }

@@ -58,6 +58,7 @@ TEST(LocaleCompare, CaseCountsOnlyWhenAsked)
     struct { const char* a; const char* b; } same[] = {
         {"Dupont", "DUPONT"}, {"élodie", "ÉLODIE"}, {"œuvre", "ŒUVRE"}, {"straße", "STRAẞE"},
         {"e\xcc\x81lodie", "Élodie"},  // decomposed é
+        {"\xf0\x90\x90\x80", "\xf0\x90\x90\xa8"},  // Deseret capital and small: one pair each
     };
     for (const auto& p : same) {
         EXPECT_EQ(LocaleCompare(U(p.a), U(p.b), false), 0) << p.a << " / " << p.b;
