@@ -23,6 +23,8 @@ int LocaleCompare(QStringView a, QStringView b, bool caseSensitive);
 int LocaleCompareUtf8(std::string_view a, std::string_view b, bool caseSensitive);
 
 // Bumped whenever the order LocaleCompare gives changes: stored indexes must then be rebuilt.
+// Letters are decomposed with Qt's Unicode data, so a Qt with a newer Unicode version may call
+// for it too.
 inline constexpr int kLocaleCompareVersion = 1;
 
 int AnsiCompareText(const AnsiString& a, const AnsiString& b);  // case-insensitive
