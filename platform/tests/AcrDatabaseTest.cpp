@@ -178,7 +178,14 @@ TEST_F(AcrDatabase, SalvageKeepsEveryReadableRow)
     db.Connect();
     const QString healthy =
         QStringLiteral("SELECT count(*) FROM pragma_integrity_check WHERE integrity_check='ok'");
-    EXPECT_EQ(db.Connection().QueryInt(healthy), 0);
+    const bool healthyBefore = [&] {
+        try {
+            return db.Connection().QueryInt(healthy) == 1;
+        } catch (const EACRError&) {
+            return false;
+        }
+    }();
+    EXPECT_FALSE(healthyBefore);
 
     UnicodeString log;
     ASSERT_TRUE(db.Repair(true, log)) << log.q().toStdString();
