@@ -14,6 +14,8 @@
 #include "platform/UnicodeString.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 // ---------------------------------------------------------------------------------------------
@@ -218,3 +220,57 @@ void EnlevePetitsMots(char* text, const char* list, char separator, int maxLengt
 AnsiString EnlevePetitsMotsANSISTRING(const AnsiString& text);
 // Characters that are neither ASCII letters nor kept become blanks, then EnlevePetitsMots.
 void EnleveCarParasite(char* text, const char* keep, const char* list, char separator, int count);
+
+// ---------------------------------------------------------------------------------------------
+// Character and text replacement. Texts changed in place that would outgrow their buffer are
+// left unchanged (the routine reports it where it has a result).
+
+char* RemplaceCar(char* text, char a, char b);
+AnsiString RemplaceCar(const AnsiString& text, char a, char b);
+UnicodeString RemplaceCar(const UnicodeString& text, char a, char b);
+// Each character of the first list becomes the character at the same index of the second.
+char* RemplaceCar(char* text, const char* characters, const char* replacements);
+char16_t* RemplaceCar(char16_t* text, const char16_t* characters, const char16_t* replacements);
+char* EnleveCar(char* text, char c);
+char16_t* EnleveCar(char16_t* text, char16_t c);
+AnsiString EnleveCar(const AnsiString& text, char c);
+UnicodeString EnleveCar(const UnicodeString& text, char16_t c);
+// Characters of the set become blanks.
+char* EnleveCars(char* text, const char* set);
+UnicodeString EnleveCars(const UnicodeString& text, const char* set);
+// Every occurrence replaced; false when the searched text is empty or the result does not fit.
+bool RemplaceChn(char* text, std::size_t capacity, const char* searched, const char* replacement);
+bool RemplaceChn(char16_t* text, std::size_t capacity, const char16_t* searched, const char16_t* replacement);
+UnicodeString RemplaceString(const UnicodeString& text, const UnicodeString& searched, const UnicodeString& replacement);
+void RemplaceStringDir(AnsiString& text, const AnsiString& searched, const AnsiString& replacement);
+// The first occurrence only; returns the changed text.
+UnicodeString RemplaceStringDirOnce(UnicodeString& text, const UnicodeString& searched, const UnicodeString& replacement);
+// Renames the text by a pattern whose '*' match runs of characters and a template whose '*' give
+// them back in order ('Saint*', 'St*': 'Saint-Denis' becomes 'St-Denis'). False, text unchanged,
+// when the text does not match, when a pattern segment exceeds 499 characters, or when the result
+// exceeds 999 characters or the buffer; a test-only call changes nothing.
+bool SearchReplace(char* text, std::size_t capacity, const char* pattern, const char* templ, bool testOnly);
+bool SearchReplace(char16_t* text, std::size_t capacity, const char16_t* pattern, const char16_t* templ,
+                   bool testOnly);
+// An index beyond the end appends.
+char* InsereCar(char* text, std::size_t capacity, int index, char c);
+char* InsereChn(char* text, std::size_t capacity, int index, const char* insert);
+char16_t* InsereChn(char16_t* text, std::size_t capacity, int index, const char16_t* insert);
+// The comparison key: capitals without accents, no blank, "-", apostrophe or "_".
+void NettoieCar(AnsiString& text);
+void NettoieCar(UnicodeString& text);
+// Past the leading characters, only ASCII letters, digits and the extra characters remain.
+AnsiString FiltreAlpha(const char* text, char leading, const char* extra);
+// Zeroes what follows the text in a fixed field, so that stored records carry no leftovers.
+void MenageDsChn(unsigned char& length, char* buffer, unsigned char capacity);
+void MenageDsChnVide(char* buffer, int capacity);
+void MenageDsChnVide(char16_t* buffer, int capacity);
+// buffer of 2 characters: the character alone, or nothing for a blank.
+void Car2Chn(char* buffer, char c);
+// count characters from the start position (from 1), never past the source's end.
+char* CopyStr(const char* source, int start, int count, char* dest, std::size_t capacity);
+char* LtoA(int32_t value, char* buffer, std::size_t capacity);
+void AjouteCharSiNecessaire(AnsiString& text, char c);
+void AjouteCharSiNecessaire(UnicodeString& text, char16_t c);
+// The 16-bit copy of an 8-bit text; null for a null text.
+std::unique_ptr<char16_t[]> ConvertCharToWChar(const char* text);
