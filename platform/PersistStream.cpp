@@ -8,7 +8,6 @@
 #include <bit>
 #include <cstring>
 #include <exception>
-#include <limits>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -279,10 +278,11 @@ uint32_t ipstream::readWord32()
 
 void ipstream::readBytes(void* data, size_t count)
 {
+    if (count == 0) return;
     const char* p = take(count);
     if (p)
         std::memcpy(data, p, count);
-    else if (count > 0)
+    else
         std::memset(data, 0, count);
 }
 

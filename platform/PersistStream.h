@@ -25,6 +25,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 
 class QSaveFile;
 class opstream;
