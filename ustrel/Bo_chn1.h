@@ -274,3 +274,24 @@ void AjouteCharSiNecessaire(AnsiString& text, char c);
 void AjouteCharSiNecessaire(UnicodeString& text, char16_t c);
 // The 16-bit copy of an 8-bit text; null for a null text.
 std::unique_ptr<char16_t[]> ConvertCharToWChar(const char* text);
+
+// ---------------------------------------------------------------------------------------------
+// Phonetic codes and name comparison. A code is the first character of the name as it stands
+// (a leading 'H' dropped) and up to three digits '1' to '6' or '*': 'DUPONT' gives 'D153'. Only
+// the capitals A-Z are coded, so names are passed in capitals without accents.
+
+// code: a buffer of at least 5 characters. Null (and an empty code) for a null or empty name or
+// for 'H' alone.
+char* strSoundex(const char* name, char* code);
+char16_t* strSoundex(const char16_t* name, char16_t* code);
+UnicodeString strSoundex(const UnicodeString& name);
+// A '*' in one text stops the comparison there: 'DUP*' equals 'DUPONT'.
+int strcmpPartiel(const char* a, const char* b);
+int strcmpSoundexPartiel(const char* a, const char* b);
+// True when one of the blank-separated words of the text sounds like the pattern.
+bool strEgaleSoundexPartielChqElt(const char* pattern, const char* text);
+// Order ignoring case and accents, ties broken by the texts themselves.
+int strcmpIgnDiac(const char* a, const char* b);
+// '*' matches any run of characters; nothing else is a wildcard. 1 (true) on a match.
+int StrCmpMasque(const char* mask, const char* text);
+bool StrCmpMasque(const char16_t* mask, const char16_t* text);
