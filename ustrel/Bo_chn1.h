@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+class TStrings;
+
 // ---------------------------------------------------------------------------------------------
 // Blanks, fill and width. A blank is the space alone; "trim" removes every character up to the
 // space (control characters included) at both ends.
@@ -143,6 +145,9 @@ AnsiString ChercheChaineEntre(char opening, char closing, const AnsiString& text
 // included, or without them when strip is set; the span leaves the text when remove is set.
 bool ExtraitInfo(AnsiString& text, AnsiString& extract, bool remove, const AnsiString& opening,
                  const AnsiString& closing, bool strip);
+// Line index (from 0) x 1000 + number (from 1) of the first blank-separated word equal to the
+// word, or 0.
+int FindInStringList(const TStrings* lines, const UnicodeString& word);
 
 // ---------------------------------------------------------------------------------------------
 // Reading numbers in texts.

@@ -2,6 +2,8 @@
 
 #include "ustrel/Bo_chn1.h"
 
+#include "platform/StringList.h"
+
 #include <cstring>
 
 int FindInAnsiString(const AnsiString& text, const AnsiString& searched, int skip)
@@ -72,4 +74,16 @@ bool ExtraitInfo(AnsiString& text, AnsiString& extract, bool remove, const AnsiS
     if (remove)
         text.Delete(a, longueur);
     return true;
+}
+
+int FindInStringList(const TStrings* lines, const UnicodeString& word)
+{
+    for (int ligne = 0; lines && ligne < lines->Count(); ++ligne) {
+        const UnicodeString texte = lines->Strings(ligne);
+        const int nombre = texte.IsEmpty() ? 0 : static_cast<int>(texte.q().count(u' ')) + 1;
+        for (int n = 1; n <= nombre; ++n)
+            if (EltNo(n, texte, ' ') == word)
+                return ligne * 1000 + n;
+    }
+    return 0;
 }

@@ -3,6 +3,7 @@
 #include "ustrel/Bo_chn1.h"
 
 #include "platform/Codepage.h"
+#include "platform/StringList.h"
 
 #include <gtest/gtest.h>
 
@@ -310,4 +311,77 @@ TEST(NumbersInTexts, DigitTests)
     EXPECT_FALSE(IsChnNum(""));
     EXPECT_TRUE(IsChnNum("42"));
     EXPECT_FALSE(IsChnNum("4-2"));
+}
+
+TEST(NullSafeCTexts, CompareCopyAndJoin)
+{
+    EXPECT_EQ(strcmpFL("\xE9", "z"), -1);  // é is a negative signed byte
+    EXPECT_EQ(strcmpFL("abc", "ab"), 1);
+    EXPECT_EQ(strcmpFL("ab", "ab"), 0);
+    EXPECT_EQ(strcmpNULL(nullptr, ""), 0);
+    EXPECT_EQ(strcmpNULL("", nullptr), 0);
+    EXPECT_EQ(strcmpNULL(nullptr, nullptr), 0);
+    EXPECT_EQ(strcmpNULL(nullptr, "a"), -1);
+    EXPECT_EQ(strcmpNULL("a", nullptr), 1);
+    EXPECT_EQ(strcmpNULL("a", "b"), -1);
+    EXPECT_EQ(strcmpNULL("\xE9", "e"), -1);
+
+    const char jeanPaul[] = "Jean Paul";
+    EXPECT_EQ(strcmpT1("Jean", jeanPaul), 0);
+    EXPECT_STREQ(jeanPaul, "Jean Paul");
+    EXPECT_EQ(strcmpT1("Jean", "Jeanne"), -1);
+
+    EXPECT_EQ(strlenNULL(nullptr), 0);
+    EXPECT_EQ(strlenNULL("abc"), 3);
+    EXPECT_EQ(strchrNULL(nullptr, 'a'), nullptr);
+    EXPECT_STREQ(strchrNULL("abc", 'b'), "bc");
+    char dest[20] = "xy";
+    EXPECT_EQ(stpcpyNULL(dest, nullptr), dest);
+    EXPECT_STREQ(dest, "xy");
+    char* fin = stpcpyNULL(dest, "abc");
+    EXPECT_EQ(fin, dest + 3);
+    EXPECT_STREQ(strcatNULL(dest, nullptr), "abc");
+    EXPECT_STREQ(strncatNULL(dest, nullptr, 2), "abc");
+    EXPECT_STREQ(strncatNULL(dest, "defg", 2), "abcde");
+    EXPECT_STREQ(strcatNULL(dest, "f"), "abcdef");
+    EXPECT_STREQ(strcpyNULL(dest, dest + 2), "cdef");
+    EXPECT_STREQ(strcpyNULL(dest, nullptr), "cdef");
+}
+
+TEST(TextSearch, CutBetweenMarkers)
+{
+    EXPECT_EQ(ChercheChaineEntre('(', ')', AnsiString("Paris (Seine )")), AnsiString("Seine"));
+    EXPECT_EQ(ChercheChaineEntre('(', ')', AnsiString("Paris (Seine")), AnsiString(""));
+    EXPECT_EQ(ChercheChaineEntre('(', ')', AnsiString("Paris")), AnsiString(""));
+    char liste[20] = "a;b (c);d";
+    EXPECT_EQ(ChercheChaineEntre('(', ')', liste, ';'), 2);
+    EXPECT_STREQ(liste, "a;b c ;d");
+    char sans[20] = "a;b;c";
+    EXPECT_EQ(ChercheChaineEntre('(', ')', sans, ';'), 0);
+    EXPECT_STREQ(sans, "a;b;c");
+
+    AnsiString texte = "x{abc]y", extrait;
+    EXPECT_TRUE(ExtraitInfo(texte, extrait, true, "{", "]", true));
+    EXPECT_EQ(extrait, AnsiString("abc"));
+    EXPECT_EQ(texte, AnsiString("xy"));
+    texte = "x{abc]y";
+    EXPECT_TRUE(ExtraitInfo(texte, extrait, false, "{", "]", false));
+    EXPECT_EQ(extrait, AnsiString("{abc]"));
+    EXPECT_EQ(texte, AnsiString("x{abc]y"));
+    AnsiString page = "<html><head><title>t</title><body>";
+    extrait = "avant";
+    EXPECT_FALSE(ExtraitInfo(page, extrait, true, "<head>", "</head>", true));
+    EXPECT_EQ(page, AnsiString("<html><head><title>t</title><body>"));
+    EXPECT_EQ(extrait, AnsiString("avant"));
+}
+
+TEST(TextSearch, FindAWordInLines)
+{
+    TStringList lignes;
+    lignes.Add(u"un deux");
+    lignes.Add(u"trois quatre");
+    EXPECT_EQ(FindInStringList(&lignes, u"quatre"), 1002);
+    EXPECT_EQ(FindInStringList(&lignes, u"un"), 1);
+    EXPECT_EQ(FindInStringList(&lignes, u"cinq"), 0);
+    EXPECT_EQ(FindInStringList(&lignes, u"tro"), 0);
 }

@@ -56,41 +56,6 @@ TEST(Soundex, PartialComparisonsStopAtTheStar)
     EXPECT_TRUE(strEgaleSoundexPartielChqElt("", "JEAN  "));   // two blanks enclose an empty word
 }
 
-TEST(Soundex, NullSafeComparisonsOfCTexts)
-{
-    EXPECT_EQ(strcmpFL("\xE9", "z"), -1);  // é is a negative signed byte
-    EXPECT_EQ(strcmpFL("abc", "ab"), 1);
-    EXPECT_EQ(strcmpFL("ab", "ab"), 0);
-    EXPECT_EQ(strcmpNULL(nullptr, ""), 0);
-    EXPECT_EQ(strcmpNULL("", nullptr), 0);
-    EXPECT_EQ(strcmpNULL(nullptr, nullptr), 0);
-    EXPECT_EQ(strcmpNULL(nullptr, "a"), -1);
-    EXPECT_EQ(strcmpNULL("a", nullptr), 1);
-    EXPECT_EQ(strcmpNULL("a", "b"), -1);
-    EXPECT_EQ(strcmpNULL("\xE9", "e"), -1);
-
-    const char jeanPaul[] = "Jean Paul";
-    EXPECT_EQ(strcmpT1("Jean", jeanPaul), 0);
-    EXPECT_STREQ(jeanPaul, "Jean Paul");
-    EXPECT_EQ(strcmpT1("Jean", "Jeanne"), -1);
-
-    EXPECT_EQ(strlenNULL(nullptr), 0);
-    EXPECT_EQ(strlenNULL("abc"), 3);
-    EXPECT_EQ(strchrNULL(nullptr, 'a'), nullptr);
-    EXPECT_STREQ(strchrNULL("abc", 'b'), "bc");
-    char dest[20] = "xy";
-    EXPECT_EQ(stpcpyNULL(dest, nullptr), dest);
-    EXPECT_STREQ(dest, "xy");
-    char* fin = stpcpyNULL(dest, "abc");
-    EXPECT_EQ(fin, dest + 3);
-    EXPECT_STREQ(strcatNULL(dest, nullptr), "abc");
-    EXPECT_STREQ(strncatNULL(dest, nullptr, 2), "abc");
-    EXPECT_STREQ(strncatNULL(dest, "defg", 2), "abcde");
-    EXPECT_STREQ(strcatNULL(dest, "f"), "abcdef");
-    EXPECT_STREQ(strcpyNULL(dest, dest + 2), "cdef");
-    EXPECT_STREQ(strcpyNULL(dest, nullptr), "cdef");
-}
-
 TEST(Soundex, IgnoringCaseAndAccentsFirst)
 {
     // Equal once folded: the tie-break by signed bytes puts É before E.
