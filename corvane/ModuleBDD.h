@@ -1,0 +1,170 @@
+#pragma once
+// The database module of one genealogy: the connection to the genealogy's ".adb" database, one
+// table component per table (and second components reserved for walks), the query components
+// and the state shared by its operations. Used by one thread at a time; every other thread that
+// needs the same database builds a module of its own on the same file.
+
+#include "platform/AnsiString.h"
+#include "platform/UnicodeString.h"
+#include "platform/acr/AcrDatabase.h"
+#include "platform/acr/AcrQuery.h"
+#include "platform/acr/AcrTable.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <vector>
+
+class TGestFichier;
+
+// Makes the names of the modules of the process unique; never reset.
+extern std::atomic<int32_t> IdBDD;
+
+class TModuleBDD {
+public:
+    TModuleBDD(TGestFichier* owner, const AnsiString& path, const AnsiString& version);
+    ~TModuleBDD();
+    TModuleBDD(const TModuleBDD&) = delete;
+    TModuleBDD& operator=(const TModuleBDD&) = delete;
+
+    // Lifecycle.
+    AnsiString GetVersion() const { return Version; }
+    bool CreateDataBase();
+    void OpenDataBase(bool upgrade, bool databaseOnly);
+    void UpdateOldBase();
+    void DestroyDataBaseBDD();
+    void DeleteLesTables();
+    UnicodeString CopieADB();
+    void RestoreOldADB(const UnicodeString& backupPath);
+    void DeleteCopieADB();
+    void SetNameBDD(const AnsiString& name);
+    const AnsiString& GetNameBDD() const { return NameBDD; }
+    bool Lock();
+    bool Unlock();
+    bool SetCancelRepair(bool cancel);
+    bool IsCanceledRepair();
+    void BeginImport(bool withIndexDrop);
+    void EndImport(bool withIndexRebuild);
+    static bool IsFileAppear(const UnicodeString& text, const QStringList& list);
+
+    // Schema of the event side and its upgrades.
+    void CreerTableEven();
+    void CreerTableIllustEven();
+    void CreerTableSourcesEven();
+    void CreerTablePersAssocieeEven();
+    void CreerTableInformations();
+    void AjouterTypeDateEven();
+    void UpdateSizeColonneDonneesTableInformations();
+    void UpdateTableIllsutration();
+    void UpdateTableSources();
+    // Tables of persons, name index and parents.
+    void CreateTablePerson();
+    void CreateTablePersonSuppr();
+    void CreerTableIndexNomPrenoms();
+    void UpdateTableIndexPers();
+    void RemoveAllIndexPersonIndex();
+    void AddAllIndexPersonIndex();
+    void CreerTableIDParent();
+    void RemoveIndexTablePersForImport();
+    void AddIndexTablePers();
+
+    // Information table.
+    void MAJInfoChps(const AnsiString& key, const AnsiString& value);
+    AnsiString GetInfoChps(const AnsiString& key);
+    void MAJTabInformation();
+    AnsiString GetVersionBDD();
+    void InitFieldCopy();
+
+    // Table primitives and SQL texts.
+    static UnicodeString ConvertirChaineFormatSQL(const UnicodeString& text);
+    static UnicodeString FormatChaine_Donnee(const UnicodeString& text, bool sqlForm);
+    void InsertInTable(TACRTable& table);
+    void EditInTable(TACRTable& table);
+    void Cancel(TACRTable& table);
+    // Never raises; false when the post failed (the pending row is then cancelled).
+    bool PostInTable(TACRTable& table);
+    bool PostInTableIndex() { return PostInTable(ACRTableIndexNomPrenoms); }
+    void ForceCommit();
+    void DeleteInTable(TACRTable& table);
+    void UpdateDateModifGenea();
+    // Opens a batch transaction committed every CommitInterval posts, after committing any open one.
+    void StartBatch();
+    void EndBatch(bool commit);
+
+    // Engine errors, repair and compaction.
+    void ACRTAbleEvenPostError(TACRTable& table, const EACRError& error, TACRDataAction& action);
+    int BDDError(TACRTable& table, const UnicodeString& message);
+    bool RepairDatabase(bool level2, UnicodeString& log);
+    bool RepairDatabaseNiv1(UnicodeString& log) { return RepairDatabase(false, log); }
+    bool RepairDatabaseNiv2(UnicodeString& log) { return RepairDatabase(true, log); }
+    bool RepairTable(TACRTable& table);
+    bool RepairTable(int tableCode);
+    void CompactBDD();
+    bool ControleLectureTable(const AnsiString& tableName);
+
+    // Components, named as the module's form names them.
+    TACRDatabase ACRDatabase;
+    TACRTable ACRTAbleEven;
+    TACRTable ACRTAbleIllust;
+    TACRTable ACRTableSources;
+    TACRTable ACRTablePersAssociee;
+    TACRTable ACRTableInformations;
+    TACRTable ACRTableGeo;
+    TACRTable ACRTableIndexNomPrenoms;
+    TACRTable ACRTableTranscription;
+    TACRTable ACRTableParents;
+    TACRTable ACRTableRechercheFrondelis;
+    TACRTable ACRTablePers;
+    TACRTable ACRTableLieuxGenealogie;
+    TACRTable ACRTablePersSup;
+    TACRTable ACRTableEvenPrc;
+    TACRTable ACRTableSourcesPrc;
+    TACRTable ACRTableIllustPrc;
+    TACRTable ACRTablePersPrc;
+    TACRTable ACRTableIndexPersPrc;
+    TACRTable ACR5Table;
+    TACRQuery ACRQuery;
+    TACRQuery ACRQueryIndex;
+    TACRQuery ACRQuerySearch;
+    TACRQuery ACRQuerySelect;
+
+    // Shared state.
+    TGestFichier* Owner;
+    AnsiString Version;
+    AnsiString NameBDD;
+    AnsiString DatabaseName;
+    AnsiString SessionName;
+    bool WriteCheckEnabled = false;
+    bool RepairQuestionOff = false;
+    std::function<void(int tableCode)> OnRepairRequest;
+    std::function<void(const UnicodeString& text, int overall, int engine)> OnRepairProgress;
+    // The repair question; the main program installs the window. Returns 1 "Continuer",
+    // 2 "Restructurer", 0 closed; sets the check box state "Ne plus afficher le message".
+    std::function<int(const UnicodeString& message, bool offerRestructure, bool& dontAskAgain)> AskRepair;
+    int32_t NextIdEven = 0;
+    int32_t NextIdSource = 0;
+    int32_t NextIdIllustration = 0;
+    int32_t BatchPostCount = 0;
+    int32_t CommitInterval = 1000;
+    std::set<int32_t> ReservedIllustrations;
+    std::set<int32_t> ReservedSources;
+    std::set<int32_t> ReservedEvens;
+    std::map<int32_t, int32_t> MapIdEventV4;
+
+private:
+    void OpenTableIfExists(TACRTable& table);
+    void BindErrorHandlers();
+    int TableCode(const TACRTable& table) const;
+    TACRTable* TableOfCode(int code);
+    UnicodeString UniqueBackupPath() const;
+    UnicodeString LogFolder() const;
+    void Trace(const UnicodeString& text) const;
+    // The thirteen tables in the order in which CreateDataBase creates them.
+    std::vector<TACRTable*> MainTables();
+
+    std::timed_mutex mutex_;
+    bool cancelRepair_ = false;
+};
