@@ -187,8 +187,10 @@ bool IsCarMajAnsi(char c)
 
 char* UpperChaine0(char* dest, const char* source, const char* table)
 {
+    if (!dest)
+        return dest;
     if (dest != source)
-        std::strcpy(dest, source);
+        std::strcpy(dest, source ? source : "");
     for (char* p = dest; *p; ++p)
         *p = MajusculeSimple(*p);
     ConvertitTexte(dest, table);
@@ -203,8 +205,10 @@ char* UpperANSIChaine0(char* dest, const char* source, int mode)
 char16_t* UpperANSIChaine0(char16_t* dest, const char16_t* source, int mode)
 {
     const char16_t* table = mode == 1 ? ConvAccenMajAccW : ConvAccenMajNonAccW;
+    if (!dest)
+        return dest;
     std::size_t i = 0;
-    for (; source[i]; ++i)
+    for (; source && source[i]; ++i)
         dest[i] = Convertit(table, MajusculeSimple(LocaleUpperChar(source[i])));
     dest[i] = 0;
     return dest;
@@ -238,8 +242,10 @@ UnicodeString UpperANSIChaineAS(const UnicodeString& text, int mode)
 
 char* LowerChaine0(char* dest, const char* source, int type)
 {
+    if (!dest)
+        return dest;
     std::size_t i = 0;
-    for (; source[i]; ++i)
+    for (; source && source[i]; ++i)
         dest[i] = ToLowerAcc(source[i]);
     dest[i] = 0;
     CapitaliseZ(dest, type, ToUpperAcc);
@@ -271,7 +277,7 @@ char16_t* ChangeStyleMajMin(char16_t* text, int style, int type)
         return text;
     if (style != 2)
         return UpperANSIChaine0(text, text, style == 0 ? 1 : 2);
-    for (char16_t* p = text; *p; ++p)
+    for (char16_t* p = text; p && *p; ++p)
         *p = LocaleLowerChar(*p);
     CapitaliseZ(text, type, LocaleUpperChar);
     return text;

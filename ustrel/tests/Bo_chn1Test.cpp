@@ -184,6 +184,9 @@ TEST(ElementLists, SplitIntoVectorsAndParts)
     TronconneChaine("court", un, sizeof un, deux, sizeof deux, ' ', 12);
     EXPECT_STREQ(un, "court");
     EXPECT_STREQ(deux, "Marie");
+    TronconneChaine("abcdefgh", un, sizeof un, deux, sizeof deux, ' ', 3);  // no separator: cut at the width
+    EXPECT_STREQ(un, "abc");
+    EXPECT_STREQ(deux, "defgh");
 }
 
 TEST(ElementLists, ExtractFirstElementKeepsEveryUnicodeCharacter)
