@@ -19,6 +19,8 @@
 #include <vector>
 
 class TGestFichier;
+class TEvenement;
+class TChpsSimple;
 
 // Makes the names of the modules of the process unique; never reset.
 extern std::atomic<int32_t> IdBDD;
@@ -93,6 +95,41 @@ public:
     // Opens a batch transaction committed every CommitInterval posts, after committing any open one.
     void StartBatch();
     void EndBatch(bool commit);
+
+    // Event and simple-field rows: reading and walks.
+    void GetEvenement(TEvenement& even, TACRDataSet& row);
+    void GetChpsSimple(TChpsSimple& chps, TACRDataSet& row);
+    void LectureEven(TEvenement& even);
+    void LectureChpsSimple(TChpsSimple& chps);
+    bool GetEventByID(int32_t id, TEvenement& even);
+    AnsiString GetLibelleEvent(int32_t id);
+    AnsiString GetDateEvent(int32_t id);
+    bool NoEvenExists(int32_t id);
+    bool NoChpsSimpleExists(int32_t id);
+    int BeginParcoursEvens(const AnsiString& filter, const AnsiString& indexName,
+                           const std::vector<TACRValue>* key = nullptr, bool countBefore = false);
+    int BeginParcoursChpsSimple(const AnsiString& filter, const AnsiString& indexName);
+    bool EofParcoursEvens() { return ACRTableEvenPrc.Eof(); }
+    bool EofParcoursChpsSimple() { return ACRTableEvenPrc.Eof(); }
+    void GetEvenParcours(TEvenement& even, int recNo = -1);
+    void GetChpsSimpleParcours(TChpsSimple& chps);
+    bool GetDataParcours(TEvenement& even, TChpsSimple& chps);
+    void EndParcoursEvens();
+    void EndParcoursChpsSimple() { EndParcoursEvens(); }
+
+    // Event and simple-field rows: writing and identifiers.
+    int32_t SetEvenement(TEvenement& even, bool noDependents);
+    int32_t SetChpsSimple(TChpsSimple& chps);
+    void EnregistrementEven(TEvenement& even);
+    int32_t EnregistrementChpsSimple(TChpsSimple& chps);
+    int32_t ReturnNewNumEven();
+    int32_t ReturnNewNumChpsSimple();
+    static bool IsReserved(int32_t id, std::set<int32_t>& reserved);
+
+    // Date index of events.
+    static int32_t ConvDateEnDateIndex(const AnsiString& date);
+    static AnsiString ConvJourOuMoisEntierEnAnsiString(int n);
+    static AnsiString ConvAnneeEntierEnAnsiString(int n);
 
     // Engine errors, repair and compaction.
     void ACRTAbleEvenPostError(TACRTable& table, const EACRError& error, TACRDataAction& action);

@@ -6,6 +6,7 @@
 #include "corvane/Gest_fic.h"
 #include "platform/Codepage.h"
 #include "platform/acr/AcrError.h"
+#include "ustrel/Bo_disk.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -99,10 +100,7 @@ std::vector<TACRTable*> TModuleBDD::MainTables()
             &ACRTableLieuxGenealogie};
 }
 
-void TModuleBDD::Trace(const UnicodeString&) const
-{
-    // The general log of the program (category "LOG_BACKUP") is not available yet.
-}
+void TModuleBDD::Trace(const UnicodeString& text) const { AddLog(text, UnicodeString(), UnicodeString(u"LOG_BACKUP")); }
 
 bool TModuleBDD::CreateDataBase()
 {

@@ -5,13 +5,13 @@
 
 #include "corvane/Gest_fic.h"
 #include "platform/Codepage.h"
+#include "ustrel/Bo_disk.h"
 #include "platform/acr/AcrError.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QThread>
 
 namespace {
@@ -48,17 +48,6 @@ bool OnMainThread()
 {
     const QCoreApplication* app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
-}
-
-// One line of a log file beside the database, with the date and time in front.
-void AppendLogLine(const QString& path, const QString& text)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::Append | QIODevice::Text))
-        return;
-    const QString stamp =
-        QLocale(QLocale::French).toString(QDateTime::currentDateTime(), QStringLiteral("d MMMM yyyy hh:mm:ss.zzz"));
-    f.write((stamp + QStringLiteral(" : ") + text + u'\n').toUtf8());
 }
 
 }  // namespace
@@ -115,9 +104,9 @@ int TModuleBDD::BDDError(TACRTable& table, const UnicodeString& message)
         return 0;
     const int rowId = table.HasCurrentRow() && table.FieldCount() > 0 ? table.Fields(0).AsInteger() : 0;
     if (QDir(LogFolder()).exists())
-        AppendLogLine(LogFolder().q() + QStringLiteral("/LogBDD.log"),
-                      ToUnicode(NameBDD).q() + QStringLiteral("| ") + table.Name + u'|' + QString::number(rowId) +
-                          QStringLiteral("|1|") + message.q() + QStringLiteral("|NamneBDD:") + ToUnicode(NameBDD).q());
+        AddLog(ToUnicode(NameBDD) + u"| " + UnicodeString(table.Name) + u"|" + UnicodeString::IntToStr(rowId) +
+                   u"|1|" + message + u"|NamneBDD:" + ToUnicode(NameBDD),
+               LogFolder() + u"/LogBDD.log");
     // A window is never shown from a worker thread: its module only logs.
     if (RepairQuestionOff || !AskRepair || !OnMainThread())
         return 0;
@@ -227,6 +216,8 @@ bool TModuleBDD::ControleLectureTable(const AnsiString& tableName)
                 table.Fields(i).AsWideString();
         return true;
     } catch (const Exception& e) {
+        AddLog(UnicodeString(u"ControleLectureTable (") + ToUnicode(tableName) + u") : " + e.Message(), UnicodeString(),
+               UnicodeString(u"LOG_BACKUP"));
         if (Owner)
             Owner->SignaleErreurBDD(ToUnicode(tableName), e.Message());
         return false;

@@ -35,10 +35,8 @@ UnicodeString TModuleBDD::FormatChaine_Donnee(const UnicodeString& text, bool sq
 
 void TModuleBDD::InsertInTable(TACRTable& table)
 {
-    try {
-        table.Last();
-    } catch (const Exception&) {
-    }
+    // No move to the last row first: here the post places the cursor on the new row, and a
+    // cancelled insert leaves it where it was, so the move would only cost a read per row.
     table.Insert();
 }
 

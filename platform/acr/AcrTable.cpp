@@ -88,6 +88,7 @@ void TACRTable::Close()
     if (!Active())
         return;
     state_ = TACRState::Inactive;
+    deferred_.reset();
     buf_.clear();
     pending_.clear();
     pos_ = -1;
@@ -220,6 +221,7 @@ bool TACRTable::Stale() const { return fetchedAt_ != ChangeStamp(); }
 
 void TACRTable::Load(std::vector<Row> rows, int pos)
 {
+    deferred_.reset();
     buf_ = std::move(rows);
     pos_ = pos;
     fetchedAt_ = ChangeStamp();
@@ -256,6 +258,7 @@ void TACRTable::Last()
 void TACRTable::Next()
 {
     CheckBrowseMode();
+    Resolve();
     if (eof_)
         return;
     if (!HasCurrentRow()) {
@@ -280,6 +283,7 @@ void TACRTable::Next()
 void TACRTable::Prior()
 {
     CheckBrowseMode();
+    Resolve();
     if (bof_)
         return;
     if (!HasCurrentRow()) {
@@ -625,6 +629,21 @@ void TACRTable::Post()
     }
     state_ = TACRState::Browse;
     pending_.clear();
+    deferred_ = Deferred{rowid, std::move(oldKey), inserting};
+}
+
+void TACRTable::Resolve() const
+{
+    if (!deferred_)
+        return;
+    auto* self = const_cast<TACRTable*>(this);
+    const Deferred d = std::move(*self->deferred_);
+    self->deferred_.reset();
+    self->PlaceAfterPost(d.rowid, d.oldKey, d.inserting);
+}
+
+void TACRTable::PlaceAfterPost(int64_t rowid, const std::vector<TACRValue>& oldKey, bool inserting)
+{
     if (MatchesWindow(rowid)) {
         PositionFrom(KeyOf(*ReadRow(rowid)), true);
     } else if (inserting) {
@@ -636,6 +655,12 @@ void TACRTable::Post()
     } else {
         PositionFrom(oldKey, false);
     }
+}
+
+bool TACRTable::HasCurrentRow() const
+{
+    Resolve();
+    return pos_ >= 0 && pos_ < static_cast<int>(buf_.size());
 }
 
 void TACRTable::Delete()

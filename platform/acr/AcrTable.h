@@ -61,8 +61,16 @@ public:
     void Last();
     void Next();
     void Prior();
-    bool Eof() const { return eof_; }
-    bool Bof() const { return bof_; }
+    bool Eof() const
+    {
+        Resolve();
+        return eof_;
+    }
+    bool Bof() const
+    {
+        Resolve();
+        return bof_;
+    }
     bool IsEmpty();
 
     // The first row whose leading key fields equal the values; false (and no move) when none.
@@ -93,7 +101,7 @@ public:
     const TACRFieldDef* FieldDefAt(int index) const override;
     TACRValue FieldValue(int index) const override;
     void SetFieldValue(int index, const TACRValue& value) override;
-    bool HasCurrentRow() const { return pos_ >= 0 && pos_ < static_cast<int>(buf_.size()); }
+    bool HasCurrentRow() const;
 
 private:
     struct Row {
@@ -114,6 +122,10 @@ private:
     std::vector<TACRValue> KeyOf(const Row& row) const;
     void Load(std::vector<Row> rows, int pos);
     void PositionFrom(const std::vector<TACRValue>& keyWithRowId, bool inclusive);
+    // The cursor's place after a post is found when it is next needed: a run of inserts then
+    // costs one statement per row.
+    void Resolve() const;
+    void PlaceAfterPost(int64_t rowid, const std::vector<TACRValue>& oldKey, bool inserting);
     bool MatchesWindow(int64_t rowid);
     std::optional<Row> ReadRow(int64_t rowid);
     // Gives the error to the handler and cancels the pending row; true when the handler aborted.
@@ -149,6 +161,12 @@ private:
     int nextBatch_ = 16;
     int64_t fetchedAt_ = 0;
     std::vector<std::optional<TACRValue>> pending_;
+    struct Deferred {
+        int64_t rowid;
+        std::vector<TACRValue> oldKey;
+        bool inserting;
+    };
+    std::optional<Deferred> deferred_;
 
     int64_t countVersion_ = -1;
     int count_ = 0;
