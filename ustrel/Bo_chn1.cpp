@@ -128,13 +128,9 @@ void EnleveDouble(char* text, char c)
 
 char* Complete(char* text, std::size_t capacity, int width, char fill)
 {
-    if (!text || capacity == 0)
-        return text;
-    std::size_t n = LongueurZ(text);
-    const std::size_t cible = std::min<std::size_t>(width > 0 ? static_cast<std::size_t>(width) : 0, capacity - 1);
-    while (n < cible)
-        text[n++] = fill;
-    text[n] = 0;
+    const std::size_t n = LongueurZ(text);
+    if (text && width > 0 && n < static_cast<std::size_t>(width))
+        RemplacerTampon<char>(text, capacity, std::string(text, n) + std::string(static_cast<std::size_t>(width) - n, fill));
     return text;
 }
 

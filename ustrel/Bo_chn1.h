@@ -5,9 +5,11 @@
 // Texts come in four forms: 8-bit zero-terminated (cp1252, char), 16-bit zero-terminated
 // (char16_t), AnsiString and UnicodeString. Positions count from 1 in the counted strings and from
 // 0 in zero-terminated texts. Failures are results (empty text, 0, -1, false), never exceptions.
-// Every routine that writes into a caller's buffer takes that buffer's capacity in characters
-// (terminator included): a destination receives at most capacity - 1 characters, and a text
-// rewritten in its own buffer that would outgrow it is left unchanged. A null zero-terminated text
+// Routines that copy into a caller's destination or lengthen a text in its own buffer take the
+// buffer's capacity in characters (terminator included): a destination receives at most
+// capacity - 1 characters, and a text that would outgrow its buffer is left unchanged. The case
+// conversions, which write exactly as many characters as their source, and the null-safe C-text
+// helpers keep the C library's contract: the destination holds the result. A null zero-terminated text
 // reads as empty. No routine keeps state: any thread may call them.
 
 #include "platform/AnsiString.h"
@@ -35,7 +37,7 @@ AnsiString SansBlanc(const AnsiString& text);
 UnicodeString SansBlanc(const UnicodeString& text);
 UnicodeString EffacerMultiBlanc(const UnicodeString& text);
 void EnleveDouble(char* text, char c);
-// Fills on the right up to the width, or as far as the buffer allows.
+// Fills on the right up to the width.
 char* Complete(char* text, std::size_t capacity, int width, char fill);
 AnsiString CompleteDroite(const AnsiString& text, int width, char fill);
 // A leading "-" stays first: '-5' to width 3 with '0' gives '-05'.

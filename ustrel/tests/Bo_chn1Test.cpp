@@ -242,6 +242,8 @@ TEST(Blanks, FillsStayInsideTheBuffer)
 {
     char tampon[6] = "ab";
     Complete(tampon, sizeof tampon, 10, '.');
+    EXPECT_STREQ(tampon, "ab");
+    Complete(tampon, sizeof tampon, 5, '.');
     EXPECT_STREQ(tampon, "ab...");
     char gauche[6] = "ab";
     CompleteGauche(gauche, sizeof gauche, 10, '0');
