@@ -9,8 +9,8 @@
 // buffer's capacity in characters (terminator included): a destination receives at most
 // capacity - 1 characters, and a text that would outgrow its buffer is left unchanged. The case
 // conversions, which write exactly as many characters as their source, and the null-safe C-text
-// helpers keep the C library's contract: the destination holds the result. A null zero-terminated text
-// reads as empty. No routine keeps state: any thread may call them.
+// helpers keep the C library's contract: the destination holds the result. A null
+// zero-terminated text reads as empty. No routine keeps state: any thread may call them.
 
 #include "platform/AnsiString.h"
 #include "platform/UnicodeString.h"
