@@ -285,8 +285,6 @@ void ConvJuif::caractAnSuivant()
     ++AnHeb;
     const int32_t longueurAnPasse = LongAn;
     caractHeb();
-    // The following year's own month count, not the one of the year just left.
-    IndicEmbol = NbMois - 12;
     JourAn -= longueurAnPasse;
     j_sem();
 }

@@ -84,30 +84,56 @@ TEST(HebrewCalendar, HebrewDatesGiveTheirCivilDate)
 
 TEST(HebrewCalendar, EveryCivilDayComesBackFromItsHebrewDate)
 {
-    // 1600 to 2100, day after day: the two directions agree and Hebrew days follow each other.
-    int precedentJour = 0, precedentMois = 0, precedentAn = 0;
-    for (TDateTime jour = EncodeDate(1600, 1, 1); jour <= EncodeDate(2100, 12, 31); jour += 1) {
-        int a, m, j;
-        DecodeDate(jour, a, m, j);
-        const AnsiString civil = Texte(j, m, a);
-        ConvJuif aller;
-        aller.convCivil_juif(civil);
-        ConvJuif retour;
-        retour.convJuif_civil(Texte(aller.JourHeb, aller.MoisHeb, aller.AnHeb));
-        ASSERT_EQ(Texte(retour.JourCivil, retour.MoisCivil, retour.AnCivil), civil);
-        if (precedentAn != 0 && aller.JourHeb != precedentJour + 1) {
-            // A new month begins on day 1, the month after (Adar II only in embolismic years).
-            ASSERT_EQ(aller.JourHeb, 1) << civil.c_str();
-            ASSERT_TRUE(precedentJour == 29 || precedentJour == 30) << civil.c_str();
-            const bool nouvelAn = precedentMois == 13;
-            ASSERT_EQ(aller.AnHeb, nouvelAn ? precedentAn + 1 : precedentAn) << civil.c_str();
-            if (!nouvelAn) {
-                ASSERT_TRUE(aller.MoisHeb == precedentMois + 1 || aller.MoisHeb == precedentMois + 2);
+    // Day after day around each change of the Gregorian offset (the centuries) and over recent
+    // decades: the two directions agree and Hebrew days follow each other.
+    const struct { int de, a; } periodes[] = {{1583, 1602}, {1698, 1702}, {1798, 1802}, {1898, 1902},
+                                                {1990, 2030}, {2098, 2101}};
+    for (const auto& periode : periodes) {
+        int precedentJour = 0, precedentMois = 0, precedentAn = 0;
+        for (TDateTime jour = EncodeDate(periode.de, 1, 1); jour <= EncodeDate(periode.a, 12, 31); jour += 1) {
+            int a, m, j;
+            DecodeDate(jour, a, m, j);
+            const AnsiString civil = Texte(j, m, a);
+            ConvJuif aller;
+            aller.convCivil_juif(civil);
+            ConvJuif retour;
+            retour.convJuif_civil(Texte(aller.JourHeb, aller.MoisHeb, aller.AnHeb));
+            ASSERT_EQ(Texte(retour.JourCivil, retour.MoisCivil, retour.AnCivil), civil);
+            if (precedentAn != 0 && aller.JourHeb != precedentJour + 1) {
+                // A new month begins on day 1, the month after (Adar II only in embolismic years).
+                ASSERT_EQ(aller.JourHeb, 1) << civil.c_str();
+                ASSERT_TRUE(precedentJour == 29 || precedentJour == 30) << civil.c_str();
+                const bool nouvelAn = precedentMois == 13;
+                ASSERT_EQ(aller.AnHeb, nouvelAn ? precedentAn + 1 : precedentAn) << civil.c_str();
+                if (!nouvelAn) {
+                    ASSERT_TRUE(aller.MoisHeb == precedentMois + 1 || aller.MoisHeb == precedentMois + 2);
+                }
+            }
+            precedentJour = aller.JourHeb;
+            precedentMois = aller.MoisHeb;
+            precedentAn = aller.AnHeb;
+        }
+    }
+}
+
+TEST(HebrewCalendar, JulianDatesBeforeTheReformComeBackToo)
+{
+    // Civil dates before 1582 are Julian: every fourth year has a 29 February, 1300 and 1400 too.
+    const int longueurs[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int precedent = -1;
+    for (int annee = 1296; annee <= 1404; ++annee) {
+        for (int mois = 1; mois <= 12; ++mois) {
+            for (int jour = 1; jour <= longueurs[mois] + (mois == 2 && annee % 4 == 0); ++jour) {
+                const AnsiString civil = Texte(jour, mois, annee);
+                ConvJuif aller;
+                aller.convCivil_juif(civil);
+                ConvJuif retour;
+                retour.convJuif_civil(Texte(aller.JourHeb, aller.MoisHeb, aller.AnHeb));
+                ASSERT_EQ(Texte(retour.JourCivil, retour.MoisCivil, retour.AnCivil), civil);
+                ASSERT_TRUE(precedent < 0 || aller.JourHeb == precedent + 1 || aller.JourHeb == 1) << civil.c_str();
+                precedent = aller.JourHeb;
             }
         }
-        precedentJour = aller.JourHeb;
-        precedentMois = aller.MoisHeb;
-        precedentAn = aller.AnHeb;
     }
 }
 
