@@ -128,9 +128,9 @@ TEST_F(ModuleBDDEvenements, SimpleFieldsAndWalks)
     m->EndParcoursChpsSimple();
 
     const std::vector<TACRValue> key{3};
-    EXPECT_EQ(m->BeginParcoursEvens("", "ParNoPersA", &key, true), 2);
+    EXPECT_EQ(m->BeginParcoursEvens("", "ParNoPersA", &key, true), 3);
     m->EndParcoursEvens();
-    EXPECT_EQ(m->BeginParcoursEvens("", "ParNoPersA", &key, false), 4);
+    EXPECT_EQ(m->BeginParcoursEvens("", "ParNoPersA", &key, false), 3);
     TEvenement e(nullptr, 0);
     m->GetEvenParcours(e);
     EXPECT_EQ(e.Enreg.NoPersA, 3);

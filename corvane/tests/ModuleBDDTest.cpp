@@ -13,7 +13,7 @@ namespace {
 
 class ModuleBDD : public ::testing::Test {
 protected:
-    AnsiString Path() const { return AnsiString(dir.filePath(QStringLiteral("Genea/Dupont.adb")).toStdString()); }
+    AnsiString Path() const { return AnsiString(dir.filePath(QStringLiteral("Dupont.zkc/Dupont.adb")).toStdString()); }
     std::unique_ptr<TModuleBDD> Module(TGestFichier* owner = nullptr)
     {
         return std::make_unique<TModuleBDD>(owner, Path(), "5.90");
@@ -87,7 +87,7 @@ TEST_F(ModuleBDD, OpenWithDatabaseOnlyLeavesTablesClosed)
 
 TEST_F(ModuleBDD, AForeignFileIsNeitherConvertedNorReplaced)
 {
-    QDir().mkpath(dir.filePath(QStringLiteral("Genea")));
+    QDir().mkpath(dir.filePath(QStringLiteral("Dupont.zkc")));
     QFile f(QString::fromStdString(Path().str()));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("Accuracer");
@@ -159,7 +159,7 @@ TEST_F(ModuleBDD, BatchesCommitEveryThousandPosts)
 TEST_F(ModuleBDD, BackupCopiesAreNumberedUpToFive)
 {
     auto m = Created();
-    const QString base = dir.filePath(QStringLiteral("Genea/Dupont_backup"));
+    const QString base = dir.filePath(QStringLiteral("Dupont.zkc/Dupont_backup"));
     EXPECT_EQ(m->CopieADB(), UnicodeString(base + QStringLiteral(".adb")));
     EXPECT_EQ(m->CopieADB(), UnicodeString(base + QStringLiteral(" (1).adb")));
     for (int n = 2; n <= 5; ++n)
@@ -222,14 +222,14 @@ void BuildOldShape(TACRDatabase& db)
 
 TEST_F(ModuleBDD, UpgradesADatabaseOfAnOlderShape)
 {
-    QDir().mkpath(dir.filePath(QStringLiteral("Genea")));
+    QDir().mkpath(dir.filePath(QStringLiteral("Dupont.zkc")));
     {
         TACRDatabase old{UnicodeString(QString::fromStdString(Path().str()))};
         old.CreateDatabase();
         old.Connect();
         BuildOldShape(old);
     }
-    TGestFichier owner(UnicodeString(dir.filePath(QStringLiteral("Genea/Dupont"))), false, false, false, true, 0,
+    TGestFichier owner(UnicodeString(dir.filePath(QStringLiteral("Dupont.zkc/Dupont"))), false, false, false, true, 0,
                        TGestFichier::mcAucune, false, false, nullptr);
     owner.ReadOnly = false;
     auto m = Module(&owner);
@@ -243,7 +243,7 @@ TEST_F(ModuleBDD, UpgradesADatabaseOfAnOlderShape)
     EXPECT_NE(even->FindIndex(QStringLiteral("ParNoPersAEtLib")), nullptr);
     EXPECT_NE(even->FindIndex(QStringLiteral("Par_DateLastModif")), nullptr);
     EXPECT_EQ(even->FindIndex(QStringLiteral("ParType")), nullptr);
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Genea/Dupont_backup.adb"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Dupont.zkc/Dupont_backup.adb"))));
     EXPECT_EQ(m->ACRDatabase.TableDef(QStringLiteral("TabInformations"))->FindField(QStringLiteral("Donnees"))->Size,
               256);
     EXPECT_NE(m->ACRDatabase.TableDef(QStringLiteral("Illustrations"))->FindField(QStringLiteral("TAG")), nullptr);
@@ -259,22 +259,22 @@ TEST_F(ModuleBDD, UpgradesADatabaseOfAnOlderShape)
 
     // Up to date now: the next opening changes nothing and makes no copy.
     m->DestroyDataBaseBDD();
-    QFile::remove(dir.filePath(QStringLiteral("Genea/Dupont_backup.adb")));
+    QFile::remove(dir.filePath(QStringLiteral("Dupont.zkc/Dupont_backup.adb")));
     auto again = Module(&owner);
     again->OpenDataBase(true, false);
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Genea/Dupont_backup.adb"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Dupont.zkc/Dupont_backup.adb"))));
 }
 
 TEST_F(ModuleBDD, WorkerModulesNeverUpgrade)
 {
-    QDir().mkpath(dir.filePath(QStringLiteral("Genea")));
+    QDir().mkpath(dir.filePath(QStringLiteral("Dupont.zkc")));
     {
         TACRDatabase old{UnicodeString(QString::fromStdString(Path().str()))};
         old.CreateDatabase();
         old.Connect();
         BuildOldShape(old);
     }
-    TGestFichier owner(UnicodeString(dir.filePath(QStringLiteral("Genea/Dupont"))), false, false, false, true, 0,
+    TGestFichier owner(UnicodeString(dir.filePath(QStringLiteral("Dupont.zkc/Dupont"))), false, false, false, true, 0,
                        TGestFichier::mcAucune, false, false, nullptr);
     owner.ReadOnly = false;
     auto m = Module(&owner);
