@@ -21,6 +21,8 @@
 class TGestFichier;
 class TEvenement;
 class TChpsSimple;
+class TSource;
+class TIllustration;
 
 // Makes the names of the modules of the process unique; never reset.
 extern std::atomic<int32_t> IdBDD;
@@ -126,6 +128,26 @@ public:
     int32_t ReturnNewNumChpsSimple();
     static bool IsReserved(int32_t id, std::set<int32_t>& reserved);
 
+    // Cited persons of events.
+    void ChargerPersAssocieeOfEven(TEvenement& even);
+    void EnregistrementPersAssociees(TEvenement& even);
+
+    // Sources and illustrations of events.
+    void ChargerSourceOfEven(TEvenement& even);
+    void UpdaterSourceOfEven(TEvenement& even);
+    void LectureSource(TSource& source);
+    void GetSource(TSource& source, TACRTable& table);
+    void EnregistrementSource(TSource& source);
+    int32_t AjouterEltTableSource(TSource& source);
+    bool NoSourceExists(int32_t no);
+    void UpdateRang(TACRTable& table, int32_t idEven, const AnsiString& keyIndex);
+    void ChargerIllustrationOfEven(TEvenement& even);
+    void UpdaterIllustrationOfEven(TEvenement& even);
+    void LectureIllustration(TIllustration& illustration);
+    void EnregistrementIllustration(TIllustration& illustration);
+    int32_t AjouterEltTableIllustration(TIllustration& illustration);
+    void UpdatePathIllustrations(const AnsiString& oldPath, const AnsiString& newPath);
+
     // Date index of events.
     static int32_t ConvDateEnDateIndex(const AnsiString& date);
     static AnsiString ConvJourOuMoisEntierEnAnsiString(int n);
@@ -197,6 +219,10 @@ private:
     int TableCode(const TACRTable& table) const;
     TACRTable* TableOfCode(int code);
     UnicodeString UniqueBackupPath() const;
+    // The identifiers of the rows attached to an event, in rank order; false on a read error.
+    bool LoadAttachedIds(TACRTable& table, int32_t idEven, int32_t* ids);
+    // Detaches the event's rows missing from the list and attaches the listed rows.
+    void AttachRows(TACRTable& table, const QString& keyIndex, int32_t idEven, const int32_t* ids);
     UnicodeString LogFolder() const;
     void Trace(const UnicodeString& text) const;
     // The thirteen tables in the order in which CreateDataBase creates them.

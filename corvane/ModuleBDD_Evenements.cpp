@@ -318,8 +318,11 @@ int32_t TModuleBDD::SetEvenement(TEvenement& even, bool noDependents)
     const int32_t id = t.Fields(cID).AsInteger();
     if (e.NoEven == 0)
         e.NoEven = id;
-    // The cited persons, sources and pictures of the event are written by their own units.
-    (void)noDependents;
+    if (!noDependents) {
+        EnregistrementPersAssociees(even);
+        UpdaterIllustrationOfEven(even);
+        UpdaterSourceOfEven(even);
+    }
     if (changed)
         UpdateDateModifGenea();
     return id;
