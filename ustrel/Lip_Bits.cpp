@@ -215,7 +215,8 @@ void _zlowbits(cverylong a, int32_t k, verylong* h)
     const int32_t n = (k - 1) / kBitsChiffre + 1;
     const int32_t gardes = std::min(n, Taille(a));
     int32_t* r = Reserve(h, n, a);
-    std::copy(a + 1, a + gardes + 1, r + 1);
+    if (r != a)
+        std::copy(a + 1, a + gardes + 1, r + 1);
     if (gardes == n && k % kBitsChiffre != 0)
         r[n] &= (1 << (k % kBitsChiffre)) - 1;
     Normalise(r, gardes, false);
