@@ -282,7 +282,9 @@ AnsiString CreerChnAn(int n)
 
 void MajFourchetteAnnee(TDateZK& date, const AnsiString& texte)
 {
-    const auto gregorien = [](const AnsiString& t) { return DateFormatRepublicain(t) ? ConvRepublicainGregorien(t) : t; };
+    const auto gregorien = [](const AnsiString& t) {
+        return DateFormatRepublicain(t) ? ConvRepublicainGregorien(t) : t;
+    };
     const AnsiString texteGreg = gregorien(texte);
     const int y = DateFormatGregorien(texteGreg) ? ToIntInString(texteGreg.SubString(7, 4), 1) : 0;
     if (y == 0) return;

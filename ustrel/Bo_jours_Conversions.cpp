@@ -109,8 +109,8 @@ AnsiString GregorienDuCompteRepublicain(int n, bool refuseNegatif, bool jourInco
     if (refuseNegatif && r < 0) return {};
     const int mois = index > 3 ? index - 3 : index + 9;
     const int annee = 1792 + k + (index > 3 ? 1 : 0);
-    return (jourInconnu ? AnsiString("..") : Chiffres(r + 1, 2)) + "/" + (moisInconnu ? AnsiString("..") : Chiffres(mois, 2))
-        + "/" + Chiffres(annee, 4);
+    const AnsiString jour = jourInconnu ? AnsiString("..") : Chiffres(r + 1, 2);
+    return jour + "/" + (moisInconnu ? AnsiString("..") : Chiffres(mois, 2)) + "/" + Chiffres(annee, 4);
 }
 
 }  // namespace

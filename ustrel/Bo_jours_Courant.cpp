@@ -20,12 +20,7 @@ AnsiString FormatDateG(const AnsiString& texte)
     return partie(1, 2) + "/" + partie(2, 2) + "/" + partie(3, 4);
 }
 
-AnsiString GetAnneeCourante()
-{
-    int annee, mois, jour;
-    DecodeDate(Now(), annee, mois, jour);
-    return IntToStr(annee);
-}
+AnsiString GetAnneeCourante() { return IntToStr(CurrentYear()); }
 
 AnsiString AjouteUnAn(const AnsiString& texte)
 {

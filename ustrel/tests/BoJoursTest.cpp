@@ -131,7 +131,8 @@ TEST(DateValidation, GregorianDaysFollowTheJulianLeapRuleBefore1582)
         {32, 1, 1850, false}, {31, 4, 1850, false}, {30, 4, 1850, true}, {1, 13, 1850, false},
         {1, 0, 1850, false},
     };
-    for (const auto& c : cas) EXPECT_EQ(JourOk(c.jour, c.mois, c.annee), c.ok) << c.jour << "/" << c.mois << "/" << c.annee;
+    for (const auto& c : cas)
+        EXPECT_EQ(JourOk(c.jour, c.mois, c.annee), c.ok) << c.jour << "/" << c.mois << "/" << c.annee;
 
     EXPECT_TRUE(DateGregorienOk(1, 1, 2399));
     EXPECT_FALSE(DateGregorienOk(1, 1, 2400));
@@ -557,7 +558,14 @@ TEST(DateYears, QualifiedDatesBecomeOneYearRanges)
 
 TEST(DateYears, MiddleOfARangeAndRangeTests)
 {
-    const struct { const char* texte; char lettre; bool convertir; bool fait; const char* apres; char lettreApres; } cas[] = {
+    const struct {
+        const char* texte;
+        char lettre;
+        bool convertir;
+        bool fait;
+        const char* apres;
+        char lettreApres;
+    } cas[] = {
         {"1850/1860", 'G', true, true, "01/01/1855", 'G'},
         {"..../1860", 'G', true, true, "01/01/1860", 'G'},
         {"..../....", 'G', true, false, "..../....", 'G'},
