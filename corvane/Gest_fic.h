@@ -28,6 +28,9 @@ class TModuleBDD;
 // Path of a file of a genealogy: folder / name + folder extension / name + suffix.
 UnicodeString ConstruitAccesGenealogie(const UnicodeString& dossierGenealogies, const UnicodeString& nom,
                                        const UnicodeString& suffixe);
+// Opens the record file of a kind of the old format (never created) and reads its header
+// record, the size of the buffer; false when the file is missing or the header unreadable.
+bool OuvreFichierAncien(TGestFichier& gest, int type, PFichierEnreg& fichier, std::vector<uint8_t>& entete);
 // Clears the read-only attribute of the files of a folder; false when the folder is missing.
 bool PutFilesInReadWrite(const UnicodeString& dossier);
 // An event rank kept as a signed character brought back into 0..255.
@@ -158,3 +161,5 @@ private:
 // The current genealogy of the main window (set and freed by the main program); read only on
 // the main thread.
 extern TGestFichier* GestFichier;
+// GestFichier on the main thread; null on any other, where records reach their own genealogy.
+TGestFichier* GenealogieCourante();

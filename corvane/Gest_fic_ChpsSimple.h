@@ -58,13 +58,16 @@ public:
     void Enregistrement(int32_t no, TFicChpsSimple* fichier, int32_t noPersRang, int rang);
     bool SetNoPersRang(int noPersRang, int rang);
     bool InfoRangValide() const { return NoPersRang != -1 && Rang != -1; }
-    bool VerifLienHorsFichier();
 
     TFicChpsSimple* Owner = nullptr;
     int32_t NoPersRang = -1;
     int32_t Rang = -1;
     int32_t No = 0;
     TEnreg Enreg;
+
+private:
+    void LectureBDD();
+    void EnregistrementBDD(TFicChpsSimple* fichier);
 };
 
 class TChpsSimpleTV {
@@ -84,7 +87,6 @@ public:
     TFicChpsSimple(TGestFichier* gest, bool creation);
     void LectureEntete();
     int32_t ReturnNewNum();
-    void FixeNouvelleFin();
     bool NoChpsSimpleValide(int32_t no);
     int PreProcessSearch(const AnsiString& filtre, const AnsiString& index);
     void PostProcessSearch();
@@ -96,4 +98,8 @@ public:
     int32_t NbEnreg = 0;
     PFichierEnreg Fichier;
     TGestFichier* Gest = nullptr;
+
+private:
+    int BeginParcoursBDD(const AnsiString& filtre, const AnsiString& index);
+    void GetParcoursBDD(TChpsSimple* chps);
 };

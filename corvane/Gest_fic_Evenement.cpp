@@ -1,6 +1,7 @@
 // Events: the stored records of the 2009 edition (event and extended event).
 #include "corvane/Gest_fic.h"
 
+#include "platform/Codepage.h"
 #include "platform/Exceptions.h"
 
 #include <cstring>
@@ -121,13 +122,11 @@ void TExtEvenement::Lecture(int32_t no)
     Raz();
     if (No == 0 || gest->Erreur || !Owner->Fichier)
         return;
-    char tampon[Taille] = {};
-    const int64_t lus = Owner->Fichier->Lire(No == -2 ? 0 : int64_t(No) * Taille, tampon, Taille);
+    std::vector<uint8_t> tampon(Taille);
     // A failed read is reported, never turned into an empty record silently.
-    gest->SetError(lus != Taille);
-    if (lus != Taille)
+    if (!LitEnreg(*gest, Owner->Fichier.get(), No, tampon))
         return;
-    TRecordReader r(std::span(reinterpret_cast<const uint8_t*>(tampon), Taille));
+    TRecordReader r(tampon);
     Lit(r);
 }
 
@@ -144,7 +143,238 @@ void TExtEvenement::Enregistrement(int32_t no, TFicExtEvens* fichier)
     TRecordWriter w;
     if (!Ecrit(w))
         throw Exception(u"FicExtEven : Erreur Enreg");
-    const int64_t ecrits = f->Fichier->Ecrire(No == -2 ? 0 : int64_t(No) * Taille,
-                                              reinterpret_cast<const char*>(w.Bytes().data()), w.Size());
-    gest->SetError(ecrits != Taille);
+    EcritEnreg(*gest, f->Fichier.get(), No, w);
+}
+
+TEvenement::TEvenement(TFicEvens* fichier, int32_t no) : Owner(fichier)
+{
+    Enreg.Owner = fichier;
+    if (no > 0 || no == -2)
+        Lecture(no);
+    else
+        NouvelleFiche(0);
+}
+
+TGestFichier* TEvenement::Genealogie() const
+{
+    return Enreg.Genealogie();
+}
+
+void TEvenement::NouvelleFiche(int32_t no)
+{
+    Enreg.Raz();
+    Enreg.NoEven = no;
+    Enreg.Owner = Owner;
+}
+
+bool TEvenement::SetNoPersRang(int noPersRang, int rang)
+{
+    NoPersRang = noPersRang;
+    Rang = rang;
+    if (!InfoRangValide())
+        NoPersRang = Rang = -1;
+    return InfoRangValide();
+}
+
+void TEvenement::Lecture(int32_t no)
+{
+    if (no == 0)
+        no = Enreg.NoEven;
+    NouvelleFiche(no);
+    TGestFichier* gest = Genealogie();
+    if (!gest)
+        return;
+    if (gest->IsVersion2009())
+        LectureAncien();
+    else if (no != -2 && !gest->Erreur)
+        LectureBDD();
+}
+
+void TEvenement::LectureAncien()
+{
+    const int32_t no = Enreg.NoEven;
+    TGestFichier* gest = Genealogie();
+    NouvelleFiche(no);
+    if (no == 0 || !gest || gest->Erreur || !Owner || !Owner->Fichier || no > Owner->GetNbEnreg()) {
+        Enreg.NoEven = 0;
+        return;
+    }
+    std::vector<uint8_t> tampon(TEnregPrive::Taille);
+    // A failed read is reported to the caller through the error flag, never turned into an
+    // empty event silently.
+    if (!LitEnreg(*gest, Owner->Fichier.get(), no, tampon))
+        return;
+    TEnregPrive prive;
+    TRecordReader r(tampon);
+    prive.Lit(r);
+    TransfertVersPublic(prive);
+    if (prive.LienExtEven != 0 && gest->FicExtEvens) {
+        TExtEvenement ext(gest->FicExtEvens.get(), prive.LienExtEven);
+        if (!gest->Erreur)
+            TransfertVersPublic(ext);
+    }
+}
+
+void TEvenement::TransfertVersPublic(const TEnregPrive& e)
+{
+    Enreg.LibelleChamps = e.LibelleChamps;
+    Enreg.NoPersA = e.NoPersA;
+    Enreg.NoPersB = e.NoPersB;
+    Enreg.Date = e.Date;
+    Enreg.Lieu = e.Lieu;
+    Enreg.LieuDit = ToUnicode(e.LieuDit);
+    Enreg.Note = e.Note;
+    Enreg.NoIllustrationParDefaut = e.NoIllustrationParDefaut;
+    Enreg.LienExtEven = e.LienExtEven;
+    Enreg.SetLoaded();
+    std::copy(std::begin(e.PersAssociee), std::end(e.PersAssociee), Enreg.TabPersAssociee);
+    std::copy(std::begin(e.Illustration), std::end(e.Illustration), Enreg.TabIllustration);
+    std::copy(std::begin(e.Source), std::end(e.Source), Enreg.TabSource);
+}
+
+void TEvenement::TransfertVersPublic(const TExtEvenement& e)
+{
+    Enreg.Donnee = ToUnicode(e.Donnee);
+    std::copy(std::begin(e.PersAssociee), std::end(e.PersAssociee), Enreg.TabPersAssociee + 4);
+    std::copy(std::begin(e.Illustration), std::end(e.Illustration), Enreg.TabIllustration + 2);
+    std::copy(std::begin(e.Source), std::end(e.Source), Enreg.TabSource + 4);
+}
+
+void TEvenement::Enregistrement(int32_t no, TFicEvens* fichier, int32_t noPersRang, int rang)
+{
+    SetNoPersRang(noPersRang, rang);
+    if (fichier) {
+        Owner = fichier;
+        Enreg.Owner = fichier;
+    }
+    if (no != -3)
+        Enreg.NoEven = no;
+    if (Enreg.NoEven == -3)
+        return;
+    TGestFichier* gest = Genealogie();
+    if (!gest || gest->ReadOnly || gest->Erreur)
+        return;
+    EnregistrementBDD();
+}
+
+void TEvenement::ChargerTableauxBDD()
+{
+    Enreg.Illustration();
+    Enreg.GetSource();
+    Enreg.GetPersAssociee();
+}
+
+int TEvenement::CherchePersAssociee(int32_t noPers)
+{
+    return Enreg.ChercheRgNoPersAssociee(noPers) + 1;
+}
+
+UnicodeString TEvenement::ChargeSources(int style, bool avecUrl)
+{
+    TGestFichier* gest = Genealogie();
+    UnicodeString texte;
+    if (!gest || !gest->FicSources)
+        return texte;
+    const UnicodeString separateurChamp = style == 182 ? UnicodeString(u"\t") : UnicodeString(u", ");
+    bool premiere = true;
+    for (int rang = 0; rang < MaxTableau; ++rang) {
+        const int32_t no = Enreg.Source(rang);
+        if (no == 0)
+            continue;
+        if (!premiere)
+            texte += ChargeSep(style);
+        premiere = false;
+        const TSource source(gest->FicSources.get(), no);
+        texte += source.Enreg.Type + (style == 182 ? UnicodeString(u"\t") : UnicodeString(u" : "))
+            + source.Enreg.Descriptif;
+        if (!source.Enreg.Numero.Trim().IsEmpty())
+            texte += separateurChamp + source.Enreg.Numero.Trim();
+        if (avecUrl && !source.Enreg.Url.Trim().IsEmpty())
+            texte += separateurChamp + source.Enreg.Url.Trim();
+    }
+    return texte;
+}
+
+namespace {
+
+// Equality when exact, else containment; an empty searched text is never contained.
+bool Correspond(const UnicodeString& texte, const UnicodeString& cherche, bool exact)
+{
+    if (exact)
+        return texte == cherche;
+    return !cherche.IsEmpty() && texte.Pos(cherche) > 0;
+}
+
+}  // namespace
+
+bool TEvenement::ExistSource(const UnicodeString& type, const UnicodeString& descriptif, bool exact,
+                             const UnicodeString& numero, const UnicodeString& url)
+{
+    TGestFichier* gest = Genealogie();
+    if (!gest || !gest->FicSources)
+        return false;
+    for (int rang = 0; rang < MaxTableau; ++rang) {
+        const int32_t no = Enreg.Source(rang);
+        if (no == 0)
+            continue;
+        const TSource source(gest->FicSources.get(), no);
+        if (Correspond(source.Enreg.Type, type, exact) && Correspond(source.Enreg.Descriptif, descriptif, exact)
+            && (numero.IsEmpty() || Correspond(source.Enreg.Numero, numero, exact))
+            && (url.IsEmpty() || Correspond(source.Enreg.Url, url, exact)))
+            return true;
+    }
+    return false;
+}
+
+TFicExtEvens::TFicExtEvens(TGestFichier* gest, bool) : Gest(gest)
+{
+    if (Gest->IsVersion2009())
+        LectureEntete();
+}
+
+void TFicExtEvens::LectureEntete()
+{
+    NbEnreg = 0;
+    std::vector<uint8_t> tampon(TExtEvenement::Taille);
+    if (!OuvreFichierAncien(*Gest, TGestFichier::tfEvensExt, Fichier, tampon))
+        return;
+    TRecordReader r(tampon);
+    NbEnreg = r.ReadInt32();
+}
+
+void TFicExtEvens::EcritureEntete()
+{
+    TExtEvenement entete(this, 0);
+    entete.Compte = NbEnreg;
+    entete.Enregistrement(-2, nullptr);
+}
+
+int32_t TFicExtEvens::ReturnNewNum()
+{
+    ++NbEnreg;
+    EcritureEntete();
+    return NbEnreg;
+}
+
+TFicEvens::TFicEvens(TGestFichier* gest, bool) : Gest(gest)
+{
+    if (Gest->IsVersion2009())
+        LectureEntete();
+}
+
+void TFicEvens::LectureEntete()
+{
+    NbEnreg = 0;
+    std::vector<uint8_t> tampon(TEvenement::TEnregPrive::Taille);
+    if (!OuvreFichierAncien(*Gest, TGestFichier::tfEvens, Fichier, tampon))
+        return;
+    TEvenement::TEnregPrive entete;
+    TRecordReader r(tampon);
+    entete.Lit(r);
+    NbEnreg = entete.NoPersA;
+}
+
+int32_t TFicEvens::GetNbEnreg() const
+{
+    return Gest->IsVersion2009() ? NbEnreg : 0;
 }

@@ -24,8 +24,9 @@ public:
     class TEnreg {
     public:
         TEnreg() = default;
-        TEnreg(const TEnreg&) = default;
-        TEnreg& operator=(const TEnreg&) = default;
+        // Copies every field and slot as it is, the date's bytes included.
+        TEnreg(const TEnreg& autre);
+        TEnreg& operator=(const TEnreg& autre);
         ~TEnreg() = default;
 
         void Raz() { *this = TEnreg(); }
@@ -117,6 +118,8 @@ public:
         void ChargePersAssociees();
         void ChargeSources();
         void ChargeIllustrations();
+        // The transcription notes kept for this event and a picture it no longer shows.
+        void SupprimeTranscription(int32_t illustration);
     };
 
     // The 204-byte event record of the 2009 edition.
@@ -172,6 +175,10 @@ public:
     int32_t NoPersRang = -1;
     int32_t Rang = -1;
     TEnreg Enreg;
+
+private:
+    void LectureBDD();
+    void EnregistrementBDD();
 };
 
 // Chronological order of two events (the order of the date sorts; ties stay unordered).
@@ -230,7 +237,6 @@ public:
     void LectureEntete();
     int32_t GetNbEnreg() const;
     int32_t ReturnNewNum();
-    void FixeNouvelleFin();
     bool NoEvenValide(int32_t no);
     bool AnnuleSiInconnu(int32_t& no, int* compteur);
     int PreProcessSearch(const AnsiString& filtre, const AnsiString& index);

@@ -44,6 +44,36 @@ int64_t TFichierEnreg::Ecrire(int64_t position, const char* tampon, int64_t tail
     return fichier_->write(tampon, taille);
 }
 
+int64_t PositionEnreg(int32_t no, int taille)
+{
+    return no == -2 ? 0 : int64_t(no) * taille;
+}
+
+bool LitEnreg(TGestFichier& gest, TFichierEnreg* fichier, int32_t no, std::vector<uint8_t>& tampon)
+{
+    const int64_t taille = static_cast<int64_t>(tampon.size());
+    const int64_t lus = fichier ? fichier->Lire(PositionEnreg(no, static_cast<int>(taille)),
+                                                reinterpret_cast<char*>(tampon.data()), taille)
+                                : -1;
+    gest.SetError(lus != taille);
+    return !gest.Erreur;
+}
+
+bool EcritEnreg(TGestFichier& gest, TFichierEnreg* fichier, int32_t no, const TRecordWriter& w)
+{
+    const int64_t ecrits = fichier ? fichier->Ecrire(PositionEnreg(no, w.Size()),
+                                                     reinterpret_cast<const char*>(w.Bytes().data()), w.Size())
+                                   : -1;
+    gest.SetError(ecrits != w.Size());
+    return !gest.Erreur;
+}
+
+bool OuvreFichierAncien(TGestFichier& gest, int type, PFichierEnreg& fichier, std::vector<uint8_t>& entete)
+{
+    fichier = gest.OuvertureFichier(gest.FabriqueNomFichier(static_cast<TGestFichier::TTypeFichier>(type)), false);
+    return fichier && LitEnreg(gest, fichier.get(), -2, entete);
+}
+
 UnicodeString ConstruitAccesGenealogie(const UnicodeString& dossierGenealogies, const UnicodeString& nom,
                                        const UnicodeString& suffixe)
 {
@@ -133,7 +163,8 @@ std::unique_ptr<QFile> EssaieOuverture(const UnicodeString& chemin, bool creatio
     if (!creation && !QFileInfo::exists(chemin))
         return nullptr;
     auto fichier = std::make_unique<QFile>(chemin);
-    QIODevice::OpenMode mode = lecture ? QIODevice::ReadOnly : QIODevice::ReadWrite;
+    // Unbuffered: every record goes to the file at once and a read sees what is there now.
+    QIODevice::OpenMode mode = (lecture ? QIODevice::ReadOnly : QIODevice::ReadWrite) | QIODevice::Unbuffered;
     if (creation)
         mode |= QIODevice::Truncate;
     if (!fichier->open(mode))

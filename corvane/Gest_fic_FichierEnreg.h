@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TFichierEnreg {
 public:
@@ -29,3 +30,12 @@ private:
 };
 
 using PFichierEnreg = std::unique_ptr<TFichierEnreg>;
+
+class TGestFichier;
+
+// Record n of a record file lies at n x size, the header (-2) at 0. The genealogy's error flag
+// tells the outcome: set when the whole record could not be moved, cleared otherwise. A file
+// that is not open moves nothing.
+int64_t PositionEnreg(int32_t no, int taille);
+bool LitEnreg(TGestFichier& gest, TFichierEnreg* fichier, int32_t no, std::vector<uint8_t>& tampon);
+bool EcritEnreg(TGestFichier& gest, TFichierEnreg* fichier, int32_t no, const TRecordWriter& w);

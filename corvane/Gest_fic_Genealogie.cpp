@@ -4,12 +4,19 @@
 
 #include "platform/DateTime.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
 
 TGestFichier* GestFichier = nullptr;
+
+TGestFichier* GenealogieCourante()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread() ? GestFichier : nullptr;
+}
 
 namespace {
 

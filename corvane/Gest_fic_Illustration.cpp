@@ -2,6 +2,10 @@
 #include "corvane/Gest_fic.h"
 
 #include "platform/Codepage.h"
+#include "ustrel/Bo_disk.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 void TIllustration::TEnreg::Lit(TRecordReader& r)
 {
@@ -20,4 +24,154 @@ bool TIllustration::TEnreg::Ecrit(TRecordWriter& w) const
     const AnsiString chemin = ToAnsi(Chemin);
     const bool representable = ToUnicode(chemin) == Chemin;
     return w.WriteAnsiText(chemin, TailleChemin + 1) && representable;
+}
+
+TIllustration::TIllustration(TFicIllustrations* fichier, int32_t no) : Owner(fichier)
+{
+    if (no > 0 || no == -2)
+        Lecture(no);
+    else
+        NouvelleFiche(0);
+}
+
+void TIllustration::NouvelleFiche(int32_t no)
+{
+    Enreg.Raz();
+    No = no == -3 ? Owner->ReturnNewNum() : no;
+}
+
+void TIllustration::Lecture(int32_t no)
+{
+    if (no != -3)
+        No = no;
+    TGestFichier* gest = Owner->Gest;
+    if (gest->IsVersion2009())
+        LectureAncien();
+    else if (No != -2 && No != 0 && !gest->Erreur)
+        LectureBDD();
+}
+
+void TIllustration::LectureAncien()
+{
+    TGestFichier* gest = Owner->Gest;
+    Enreg.Raz();
+    if (No == 0 || No > Owner->NbEnreg || gest->Erreur)
+        return;
+    std::vector<uint8_t> tampon(TEnreg::Taille);
+    // A failed read stays reported through the error flag.
+    if (!LitEnreg(*gest, Owner->Fichier.get(), No, tampon))
+        return;
+    TRecordReader r(tampon);
+    Enreg.Lit(r);
+}
+
+namespace {
+
+// A stored path (relative to the base folder, or absolute) made full.
+UnicodeString CheminComplet(const UnicodeString& base, const UnicodeString& chemin)
+{
+    if (chemin.IsEmpty())
+        return chemin;
+    return QDir::cleanPath(QDir(base).absoluteFilePath(chemin));
+}
+
+UnicodeString CheminRelatif(const UnicodeString& base, const UnicodeString& chemin)
+{
+    return QDir(base).relativeFilePath(chemin);
+}
+
+bool MemeFichier(const UnicodeString& a, const UnicodeString& b)
+{
+    return QDir::cleanPath(a).compare(QDir::cleanPath(b), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+UnicodeString TIllustration::GetExpandFilename() const
+{
+    return CheminComplet(Owner->Gest->Repertoire, Enreg.Chemin);
+}
+
+void TIllustration::Enregistrement(int32_t no, TFicIllustrations* fichier, const UnicodeString& ancienneRacine,
+                                   const UnicodeString& baseChemins)
+{
+    TFicIllustrations* f = fichier ? fichier : Owner;
+    if (no != -3)
+        No = no;
+    TGestFichier* gest = f->Gest;
+    if (gest->IsModeImport() && !gest->IsInDirImagesPriv(GetExpandFilename())) {
+        const QFileInfo stocke(Enreg.Chemin);
+        UnicodeString sousDossier;
+        if (!ancienneRacine.IsEmpty()) {
+            sousDossier = QString(stocke.path() + u'/').replace(ancienneRacine, QString());
+            if (sousDossier == u"./")
+                sousDossier = UnicodeString();
+        }
+        const UnicodeString source
+            = baseChemins.IsEmpty() ? GetExpandFilename() : CheminComplet(baseChemins, Enreg.Chemin);
+        const UnicodeString dossierCible = gest->GetDirImages() + sousDossier;
+        const UnicodeString cible = dossierCible + UnicodeString(stocke.fileName());
+        if (QFileInfo::exists(source)) {
+            if (!MemeFichier(source, cible)) {
+                QDir().mkpath(dossierCible);
+                UnicodeString copie = source;
+                CopyFileIfNotExists(copie, dossierCible, false);
+                Enreg.Chemin = CheminRelatif(gest->Repertoire, dossierCible + UnicodeString(QFileInfo(source).fileName()));
+            } else {
+                Enreg.Chemin = CheminRelatif(gest->Repertoire, cible);
+            }
+        }
+    }
+    if (gest->IsVersion2009() || gest->ReadOnly || gest->Erreur)
+        return;
+    EnregistrementBDD(f);
+}
+
+void TIllustration::Enregistrement(int& copiees, int& dejaPresentes, int& absentes, int& echecs)
+{
+    TGestFichier* gest = Owner->Gest;
+    if (gest->IsModeImport() && !gest->IsInDirImagesPriv(GetExpandFilename())) {
+        const UnicodeString source = GetExpandFilename();
+        const UnicodeString dossierImages = gest->GetDirImages();
+        const UnicodeString cible = dossierImages + UnicodeString(QFileInfo(Enreg.Chemin).fileName());
+        if (QFileInfo::exists(source) && !MemeFichier(source, cible)) {
+            QDir().mkpath(dossierImages);
+            // A different file of the same name already there keeps its name: this one gets an
+            // index ("a (1).jpg").
+            UnicodeString nom = source;
+            const bool copie = CopyFileIfNotExists(nom, dossierImages, true);
+            const UnicodeString arrivee = dossierImages + UnicodeString(QFileInfo(nom).fileName());
+            if (copie || QFileInfo::exists(arrivee))
+                ++copiees;
+            else
+                ++echecs;
+            Enreg.Chemin = CheminRelatif(gest->Repertoire, arrivee);
+        } else if (QFileInfo::exists(source)) {
+            Enreg.Chemin = CheminRelatif(gest->Repertoire, cible);
+            ++dejaPresentes;
+        } else if (!Enreg.Chemin.IsEmpty()) {
+            ++absentes;
+        }
+    }
+    Enregistrement(-3, nullptr, UnicodeString());
+}
+
+TFicIllustrations::TFicIllustrations(TGestFichier* gest, bool) : Gest(gest)
+{
+    if (Gest->IsVersion2009())
+        LectureEntete();
+}
+
+void TFicIllustrations::LectureEntete()
+{
+    NbEnreg = 0;
+    std::vector<uint8_t> tampon(TIllustration::TEnreg::Taille);
+    if (!OuvreFichierAncien(*Gest, TGestFichier::tfIllustrations, Fichier, tampon))
+        return;
+    TRecordReader r(tampon);
+    TIllustration::TEnreg entete;
+    entete.Lit(r);
+    bool nombre = false;
+    const int compte = entete.Chemin.q().section(u'\n', 0, 0).toInt(&nombre);
+    NbEnreg = nombre ? compte : static_cast<int32_t>(Fichier->Taille() / TIllustration::TEnreg::Taille - 1);
 }

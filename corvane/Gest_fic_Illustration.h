@@ -45,6 +45,10 @@ public:
     int32_t No = 0;
     TEnreg Enreg;
     int32_t Tag = 0;
+
+private:
+    void LectureBDD();
+    void EnregistrementBDD(TFicIllustrations* fichier);
 };
 
 class TFicIllustrations {

@@ -1,6 +1,8 @@
 // Sources: the stored record of the 2009 edition.
 #include "corvane/Gest_fic.h"
 
+#include "platform/Codepage.h"
+
 void TSource::TEnregPrive::Lit(TRecordReader& r)
 {
     NoEven = r.ReadInt32();
@@ -14,4 +16,96 @@ bool TSource::TEnregPrive::Ecrit(TRecordWriter& w) const
     bool ok = w.WriteAnsiText(Type, 31);
     ok = w.WriteAnsiText(Descriptif, 301) && ok;
     return ok;
+}
+
+TSource::TSource(TFicSources* fichier, int32_t no) : Owner(fichier)
+{
+    if (no > 0 || no == -2)
+        Lecture(no);
+    else
+        NouvelleFiche(0);
+}
+
+void TSource::NouvelleFiche(int32_t no)
+{
+    Enreg.Raz();
+    No = no == -3 ? Owner->ReturnNewNum() : no;
+}
+
+void TSource::Lecture(int32_t no)
+{
+    if (no != -3)
+        No = no;
+    TGestFichier* gest = Owner->Gest;
+    if (gest->IsVersion2009())
+        LectureAncien(No);
+    else if (No != -2 && !gest->Erreur)
+        LectureBDD();
+}
+
+void TSource::LectureAncien(int32_t no)
+{
+    TGestFichier* gest = Owner->Gest;
+    Enreg.Raz();
+    if (No == 0 || gest->Erreur || no > Owner->NbEnreg)
+        return;
+    std::vector<uint8_t> tampon(TEnregPrive::Taille);
+    // Records are 336 bytes apart; a failed read stays reported through the error flag.
+    if (!LitEnreg(*gest, Owner->Fichier.get(), no, tampon))
+        return;
+    TEnregPrive prive;
+    TRecordReader r(tampon);
+    prive.Lit(r);
+    TransfertVersPublic(prive);
+}
+
+void TSource::TransfertVersPublic(TEnregPrive e)
+{
+    Enreg.NoEven = e.NoEven;
+    Enreg.Type = ToUnicode(e.Type);
+    Enreg.Descriptif = ToUnicode(e.Descriptif);
+    Enreg.Numero = UnicodeString();
+    Enreg.Url = UnicodeString();
+}
+
+void TSource::Enregistrement(int32_t no, TFicSources* fichier)
+{
+    TFicSources* f = fichier ? fichier : Owner;
+    if (no != -3)
+        No = no;
+    TGestFichier* gest = f->Gest;
+    if (gest->IsVersion2009() || gest->ReadOnly || gest->Erreur)
+        return;
+    EnregistrementBDD(f);
+}
+
+UnicodeString TSource::LibelleComplet(const UnicodeString& separateur, bool avecUrl) const
+{
+    UnicodeString texte = Enreg.Type.Trim();
+    const auto ajoute = [&texte](const UnicodeString& sep, const UnicodeString& partie) {
+        if (partie.IsEmpty())
+            return;
+        texte = texte.IsEmpty() ? partie : texte + sep + partie;
+    };
+    ajoute(separateur, Enreg.Descriptif.Trim());
+    ajoute(u", ", Enreg.Numero.Trim());
+    if (avecUrl)
+        ajoute(u", ", Enreg.Url.Trim());
+    return texte;
+}
+
+TFicSources::TFicSources(TGestFichier* gest, bool) : Gest(gest)
+{
+    if (Gest->IsVersion2009())
+        LectureEntete();
+}
+
+void TFicSources::LectureEntete()
+{
+    NbEnreg = 0;
+    std::vector<uint8_t> tampon(TSource::TEnregPrive::Taille);
+    if (!OuvreFichierAncien(*Gest, TGestFichier::tfSources, Fichier, tampon))
+        return;
+    TRecordReader r(tampon);
+    NbEnreg = r.ReadInt32();
 }

@@ -50,6 +50,10 @@ public:
     TFicSources* Owner = nullptr;
     int32_t No = 0;
     TEnreg Enreg;
+
+private:
+    void LectureBDD();
+    void EnregistrementBDD(TFicSources* fichier);
 };
 
 class TFicSources {
