@@ -134,6 +134,21 @@ QString TACRTable::Tuple(size_t count, bool withRowId) const
     return u'(' + parts.join(QStringLiteral(", ")) + u')';
 }
 
+QString TACRTable::Compare(size_t count, bool withRowId, const QString& op, const std::vector<TACRValue>& values,
+                          std::vector<TACRValue>& binds) const
+{
+    QString condition = Tuple(count, withRowId) + u' ' + op + QStringLiteral(" (") + Placeholders(values.size()) + u')';
+    binds.insert(binds.end(), values.begin(), values.end());
+    // SQLite seeks an index on a row value only without explicit collations: a bound on the
+    // first key column alone gives the seek, the row value then selects exactly.
+    if (count >= 1 && !keyIsRowId_ && !keys_.empty() && values.size() > 1) {
+        const bool lower = op.startsWith(u'>');
+        condition = keys_[0].expr + (lower ? QStringLiteral(" >= ? AND ") : QStringLiteral(" <= ? AND ")) + condition;
+        binds.insert(binds.end() - static_cast<long>(values.size()), values.front());
+    }
+    return condition;
+}
+
 std::vector<TACRValue> TACRTable::KeyOf(const Row& row) const
 {
     std::vector<TACRValue> key;
@@ -155,15 +170,10 @@ QString TACRTable::WindowWhere(std::vector<TACRValue>& binds) const
         binds.insert(binds.end(), filter_.Values.begin(), filter_.Values.end());
     }
     if (ranged_) {
-        if (!rangeLow_.empty()) {
-            parts << Tuple(rangeLow_.size(), false) + QStringLiteral(" >= (") + Placeholders(rangeLow_.size()) + u')';
-            binds.insert(binds.end(), rangeLow_.begin(), rangeLow_.end());
-        }
-        if (!rangeHigh_.empty()) {
-            parts << Tuple(rangeHigh_.size(), false) + QStringLiteral(" <= (") + Placeholders(rangeHigh_.size()) +
-                         u')';
-            binds.insert(binds.end(), rangeHigh_.begin(), rangeHigh_.end());
-        }
+        if (!rangeLow_.empty())
+            parts << Compare(rangeLow_.size(), false, QStringLiteral(">="), rangeLow_, binds);
+        if (!rangeHigh_.empty())
+            parts << Compare(rangeHigh_.size(), false, QStringLiteral("<="), rangeHigh_, binds);
     }
     return parts.join(QStringLiteral(" AND "));
 }
@@ -183,12 +193,11 @@ std::vector<TACRTable::Row> TACRTable::Fetch(bool forward, const Seek* seek, int
         if (seek->op == u"=") {
             for (size_t i = 0; i < n; ++i)
                 sql += QStringLiteral(" AND ") + keys_[i].expr + QStringLiteral(" = ?");
+            binds.insert(binds.end(), seek->values.begin(), seek->values.end());
         } else {
             const QString op = forward != descending_ ? seek->op : Flip(seek->op);
-            sql += QStringLiteral(" AND ") + Tuple(n, seek->withRowId) + u' ' + op + QStringLiteral(" (") +
-                   Placeholders(seek->values.size()) + u')';
+            sql += QStringLiteral(" AND ") + Compare(n, seek->withRowId, op, seek->values, binds);
         }
-        binds.insert(binds.end(), seek->values.begin(), seek->values.end());
     }
     QStringList order;
     const QString dir = ascending ? QString() : QStringLiteral(" DESC");
@@ -464,9 +473,8 @@ int TACRTable::RecNo()
     if (!window.isEmpty())
         sql += QStringLiteral(" AND ") + window;
     const auto key = KeyOf(buf_[static_cast<size_t>(pos_)]);
-    sql += QStringLiteral(" AND ") + Tuple(keys_.size(), true) + (descending_ ? QStringLiteral(" > (") : QStringLiteral(" < (")) +
-           Placeholders(key.size()) + u')';
-    binds.insert(binds.end(), key.begin(), key.end());
+    sql += QStringLiteral(" AND ") + Compare(keys_.size(), true, descending_ ? QStringLiteral(">") : QStringLiteral("<"),
+                                             key, binds);
     auto st = db_->Connection().Prepare(sql);
     for (size_t i = 0; i < binds.size(); ++i)
         st.Bind(static_cast<int>(i + 1), binds[i]);

@@ -119,6 +119,9 @@ private:
     std::vector<Row> Fetch(bool forward, const Seek* seek, int limit, bool withWindow = true);
     QString WindowWhere(std::vector<TACRValue>& binds) const;
     QString Tuple(size_t count, bool withRowId) const;
+    // "(keys[, rowid]) op (values)" with its values appended to binds.
+    QString Compare(size_t count, bool withRowId, const QString& op, const std::vector<TACRValue>& values,
+                    std::vector<TACRValue>& binds) const;
     std::vector<TACRValue> KeyOf(const Row& row) const;
     void Load(std::vector<Row> rows, int pos);
     void PositionFrom(const std::vector<TACRValue>& keyWithRowId, bool inclusive);

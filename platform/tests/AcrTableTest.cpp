@@ -99,12 +99,14 @@ TEST_F(AcrTable, KeyLookupsUseTheIndex)
             detail += st.Column(3).AsText() + u'\n';
         return detail;
     };
-    EXPECT_TRUE(plan(QStringLiteral("SELECT rowid, * FROM \"Gens\" WHERE 1 AND (\"Nom\" COLLATE ACR_CS, rowid) > (?, ?)"
-                                    " ORDER BY \"Nom\" COLLATE ACR_CS, rowid LIMIT 16"))
-                    .contains(QStringLiteral("Gens/ParNom")));
+    // The form of the cursor's batches: a bound on the first key column, then the row value.
+    EXPECT_TRUE(plan(QStringLiteral("SELECT rowid, * FROM \"Gens\" WHERE 1 AND \"Ville\" COLLATE ACR_CS >= ? AND "
+                                    "(\"Ville\" COLLATE ACR_CS, \"Age\", rowid) > (?, ?, ?)"
+                                    " ORDER BY \"Ville\" COLLATE ACR_CS, \"Age\", rowid LIMIT 16"))
+                    .contains(QStringLiteral("SEARCH Gens USING INDEX Gens/ParVilleAge")));
     EXPECT_TRUE(plan(QStringLiteral("SELECT rowid, * FROM \"Gens\" WHERE 1 AND \"Nom\" COLLATE ACR_CI = ?"
                                     " ORDER BY \"Nom\" COLLATE ACR_CI, rowid LIMIT 16"))
-                    .contains(QStringLiteral("Gens/ParNomCI")));
+                    .contains(QStringLiteral("SEARCH Gens USING INDEX Gens/ParNomCI")));
 }
 
 TEST_F(AcrTable, CompositeKeysAndRanges)
