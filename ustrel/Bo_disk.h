@@ -236,7 +236,6 @@ void AddLog(const UnicodeString& text, const UnicodeString& fileName = UnicodeSt
             const UnicodeString& category = UnicodeString());
 // Whether a category is on for these program arguments (the program's name first, not looked at).
 bool IsLogCategoryOn(const UnicodeString& category, const QStringList& arguments);
-UnicodeString DefaultLogFile();
 
 // ---------------------------------------------------------------------------------------------
 // Zip archives. Filters are extensions with their dots (".JPG.PNG", "|.mp4|"), matched upper-cased

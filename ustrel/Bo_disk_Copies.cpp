@@ -35,7 +35,7 @@ bool CopieSiDifferente(UnicodeString& source, UnicodeString destination, bool ke
     if (MemeEmpreinte(empreinte, IntegriteFichier(destination, false))) return false;
     if (keepBoth) {
         const UnicodeString existante = destination;
-        for (int numero = 1; FichierExiste(destination) || QFileInfo::exists(destination); ++numero)
+        for (int numero = 1; QFileInfo::exists(destination); ++numero)
             destination = NomNumerote(existante, numero);
     }
     if (!VORZCopyFile(source, destination, !keepBoth)) return false;

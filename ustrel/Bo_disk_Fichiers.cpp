@@ -244,7 +244,8 @@ bool ConfirmationEcrasement(const UnicodeString& path)
 
 bool VORZCopyFile(const UnicodeString& source, const UnicodeString& destination, bool overwrite)
 {
-    if (!FichierExiste(source) || destination.IsEmpty()) return false;
+    // A folder is never replaced by a file.
+    if (!FichierExiste(source) || destination.IsEmpty() || EstSousDossier(QFileInfo(destination))) return false;
     const bool existe = QFileInfo::exists(destination) || QFileInfo(destination).isSymLink();
     if (existe && !overwrite) return false;
     const QFileInfo cible(destination);

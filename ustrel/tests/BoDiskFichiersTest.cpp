@@ -291,9 +291,12 @@ TEST_F(BoDiskFichiers, CopiesReplaceOnlyWhenAskedAndCarryTheLastWriteTime)
     EXPECT_EQ(Corbeille(), QStringList{QStringLiteral("a.txt")});
     EXPECT_EQ(QFileInfo(destination).lastModified(), QFileInfo(source).lastModified());
 
+    QDir().mkpath(D(QStringLiteral("dst/dossier")));
+    EXPECT_FALSE(VORZCopyFile(source, D(QStringLiteral("dst/dossier")), true));
+    EXPECT_TRUE(QFileInfo(D(QStringLiteral("dst/dossier"))).isDir());
     EXPECT_TRUE(VORZCopyFile(source, D(QStringLiteral("neuf/sous/b.txt")), false));
     EXPECT_EQ(Lit(QStringLiteral("neuf/sous/b.txt")), QByteArray("nouveau"));
-    EXPECT_EQ(QDir(D(QStringLiteral("dst"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(D(QStringLiteral("dst"))).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("a.txt")});
 }
 
