@@ -13,6 +13,7 @@
 #include "corvane/Gest_fic_Note.h"
 #include "corvane/Gest_fic_Services.h"
 #include "corvane/Gest_fic_Source.h"
+#include "corvane/Gest_fic_Xml.h"
 #include "platform/AnsiString.h"
 #include "platform/DateTime.h"
 #include "platform/UnicodeString.h"
@@ -76,7 +77,7 @@ public:
     void FermerFichiers();
     void EcritureEntete();
     void Flush();
-    void GenereIdGenea();
+    AnsiString GenereIdGenea() const;
 
     // Queries.
     bool IsReadOnly() const { return ReadOnly; }
@@ -148,13 +149,20 @@ public:
     std::unique_ptr<TFicExtEvens> FicExtEvens;
     std::unique_ptr<TFicEvens> FicEvens;
     std::unique_ptr<TFicNotes> FicNotes;
-    // The genealogy's database module; owned, created and destroyed with the database unit.
+    std::unique_ptr<TFicXml> FicXml;
+    // The genealogy's database module: created by OuvrirFichier / NouveauFichier, destroyed by
+    // FermerFichiers.
     TModuleBDD* ModuleBDD = nullptr;
     // Value lists of the fields, filled and emptied by the field definitions.
     std::map<int32_t, TGestDupChn*> MapGestDupAll;
 
 private:
     void DecoupeChemin(const UnicodeString& chemin);
+    UnicodeString CheminBase() const { return Repertoire + NomFichier + u".adb"; }
+    bool OuvreBaseDonnees(bool leger);
+    void CreeBaseDonnees();
+    void LitIdGenea();
+    void CreeMagasins(bool creation);
     int32_t VersionDossier() const;
 };
 

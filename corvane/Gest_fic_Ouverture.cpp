@@ -1,0 +1,185 @@
+// Opening, creating and closing a genealogy: its database, its side file and its stores in
+// their fixed order. Closing never raises.
+#include "corvane/Gest_fic.h"
+#include "corvane/ModuleBDD.h"
+
+#include "platform/Codepage.h"
+#include "platform/Exceptions.h"
+#include "ustrel/Bo_disk.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char* const VersionModule = "5.90";
+
+// One step of closing: a failure never stops the closing of the others.
+template <class F>
+void SansException(F&& etape)
+{
+    try {
+        etape();
+    } catch (...) {
+    }
+}
+
+template <class T>
+void Detruit(std::unique_ptr<T>& magasin)
+{
+    SansException([&magasin] { magasin.reset(); });
+    magasin.release();
+}
+
+}  // namespace
+
+bool TGestFichier::OuvreBaseDonnees(bool leger)
+{
+    try {
+        ModuleBDD = new TModuleBDD(this, ToAnsi(CheminBase()), VersionModule);
+        const bool existe = QFileInfo::exists(CheminBase());
+        if (existe && !IsFileLocked(CheminBase()) && !ReadOnly && !leger)
+            ModuleBDD->CreateDataBase();
+        if (!existe) {
+            delete ModuleBDD;
+            ModuleBDD = nullptr;
+            Erreur = true;
+            CodeErreurBDD = 1;
+            return false;
+        }
+        ModuleBDD->OpenDataBase(!ReadOnly && !leger, false);
+        return true;
+    } catch (const EDatabaseError& e) {
+        delete ModuleBDD;
+        ModuleBDD = nullptr;
+        Erreur = true;
+        CodeErreurBDD = 2;
+        SignaleErreurBDD(UnicodeString(), e.Message());
+        return false;
+    }
+}
+
+void TGestFichier::LitIdGenea()
+{
+    FicXml = std::make_unique<TFicXml>(this, false);
+    IdGenea = FicXml->ReadString("LienIdPers", "IdGenea", "");
+    if (IdGenea.IsEmpty() || !QFileInfo::exists(FabriqueNomFichier(tfLienIdPersCpt))) {
+        IdGenea = GenereIdGenea();
+        FicXml->WriteString("LienIdPers", "IdGenea", IdGenea);
+    }
+}
+
+AnsiString TGestFichier::GenereIdGenea() const
+{
+    const TDateTime maintenant = Now();
+    unsigned char octets[sizeof maintenant];
+    std::memcpy(octets, &maintenant, sizeof maintenant);
+    char texte[64] = {};
+    for (size_t i = 0; i < sizeof octets; ++i)
+        std::snprintf(texte + 2 * i, 3, "%02X", octets[i]);
+
+    const AnsiString chemin = ToAnsi(FabriqueNomFichier(tfPersonnes));
+    md5_state_t etat;
+    md5_init(&etat);
+    md5_append(&etat, reinterpret_cast<const md5_byte_t*>(chemin.c_str()), chemin.Length());
+    md5_byte_t empreinte[16];
+    md5_finish(&etat, empreinte);
+    char debut[8] = {};
+    std::snprintf(debut, sizeof debut, "%02X%02X", empreinte[0], empreinte[1]);
+    return AnsiString(texte) + AnsiString(debut);
+}
+
+void TGestFichier::CreeMagasins(bool creation)
+{
+    // The order of the stores is fixed; a store that fails stops the ones after it.
+    const auto cree = [this](auto& magasin, bool creer) {
+        using T = typename std::remove_reference_t<decltype(magasin)>::element_type;
+        if (!Erreur)
+            magasin = std::make_unique<T>(this, creer);
+    };
+    cree(FicIllustrations, creation);
+    cree(FicSources, creation);
+    cree(FicChpsSimple, creation);
+    cree(FicExtEvens, creation);
+    cree(FicEvens, creation);
+    cree(FicNotes, creation);
+}
+
+void TGestFichier::OuvrirFichier(bool leger, bool toutEnUneFois)
+{
+    if (Erreur)
+        return;
+    if (!(AncienFormat && leger && !toutEnUneFois) && !OuvreBaseDonnees(leger))
+        return;
+    LitIdGenea();
+    if (leger)
+        return;
+    CreeMagasins(false);
+}
+
+void TGestFichier::NouveauFichier(int32_t premierePersonne)
+{
+    (void)premierePersonne;
+    EnCreation = true;
+    if (QFileInfo::exists(Repertoire)) {
+        // The existing folder is never touched; the caller asks the user for another name.
+        Erreur = true;
+        EnCreation = false;
+        return;
+    }
+    if (!QDir().mkpath(Repertoire + u"Notices")) {
+        Erreur = true;
+        EnCreation = false;
+        return;
+    }
+    try {
+        ModuleBDD = new TModuleBDD(this, ToAnsi(CheminBase()), VersionModule);
+        ModuleBDD->CreateDataBase();
+        ModuleBDD->OpenDataBase(true, false);
+    } catch (const EDatabaseError&) {
+        CodeErreurBDD = 2;
+        Erreur = true;
+        EnCreation = false;
+        return;
+    }
+    CreeMagasins(true);
+    FicXml = std::make_unique<TFicXml>(this, true);
+    ModuleBDD->MAJInfoChps("DCUM_STATE", "2");
+    EcritureEntete();
+    EnCreation = false;
+}
+
+void TGestFichier::FermerFichiers()
+{
+    SansException([this] { delete ModuleBDD; });
+    ModuleBDD = nullptr;
+    Detruit(FicIllustrations);
+    Detruit(FicSources);
+    Detruit(FicChpsSimple);
+    Detruit(FicExtEvens);
+    Detruit(FicEvens);
+    Detruit(FicNotes);
+    Detruit(FicXml);
+}
+
+void TGestFichier::EcritureEntete()
+{
+    try {
+        if (FicNotes)
+            FicNotes->EcritureEntete();
+    } catch (...) {
+    }
+    Flush();
+}
+
+void TGestFichier::Flush()
+{
+    try {
+        if (FicNotes && FicNotes->Fichier)
+            FicNotes->Fichier->Flush();
+    } catch (...) {
+    }
+}
