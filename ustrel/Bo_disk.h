@@ -236,6 +236,8 @@ void AddLog(const UnicodeString& text, const UnicodeString& fileName = UnicodeSt
             const UnicodeString& category = UnicodeString());
 // Whether a category is on for these program arguments (the program's name first, not looked at).
 bool IsLogCategoryOn(const UnicodeString& category, const QStringList& arguments);
+// The general log of this process.
+UnicodeString DefaultLogFile();
 
 // ---------------------------------------------------------------------------------------------
 // Zip archives. Filters are extensions with their dots (".JPG.PNG", "|.mp4|"), matched upper-cased

@@ -21,22 +21,18 @@ bool IsLogCategoryOn(const UnicodeString& category, const QStringList& arguments
     return false;
 }
 
-namespace {
-
-UnicodeString JournalGeneral()
+UnicodeString DefaultLogFile()
 {
     return AppDataFolder() + u"/2027/LogGeneral" + UnicodeString::IntToStr(QCoreApplication::applicationPid())
          + u".log";
 }
-
-} // namespace
 
 void AddLog(const UnicodeString& text, const UnicodeString& fileName, const UnicodeString& category)
 {
     static std::mutex ecriture;
     try {
         if (!category.IsEmpty() && !IsLogCategoryOn(category, QCoreApplication::arguments())) return;
-        const UnicodeString fichier = fileName.IsEmpty() ? JournalGeneral() : fileName;
+        const UnicodeString fichier = fileName.IsEmpty() ? DefaultLogFile() : fileName;
         const std::string ligne =
             ToUtf8(FormatDateTime(u"d mmmm yyyy hh:mm:ss.zzz", Now()) + u" : " + text + u"\r\n");
         const std::lock_guard<std::mutex> verrou(ecriture);

@@ -71,6 +71,7 @@ TEST_F(BoDiskLog, TheGeneralLogIsPerProcessInTheEditionFolder)
 {
     const UnicodeString attendu = AppDataFolder() + u"/2027/LogGeneral"
                                 + UnicodeString::IntToStr(QCoreApplication::applicationPid()) + u".log";
+    EXPECT_EQ(DefaultLogFile(), attendu);
     QFile::remove(attendu);
     AddLog(u"démarrage");
     QFile log(attendu);
