@@ -95,9 +95,22 @@ public:
     void SignaleErreurBDD(const UnicodeString& table, const UnicodeString& message);
     TGestDupChn* FindInMapGestDupAll(int numero) const;
 
-    // Picture folders.
+    // Picture folders, remembered in the database's information table.
+    UnicodeString GetDirImagesExt();
+    void SetDirImagesExt(const UnicodeString& chemin);
+    UnicodeString GetDirImagesRep();
     UnicodeString GetDirImages();
+    UnicodeString GetDirImagesPriv();
+    void SetDirImagesPriv(const UnicodeString& chemin, bool actif);
+    bool IsDirImagesPrivActive();
     bool IsInDirImagesPriv(const UnicodeString& chemin);
+
+    // State of the cumulative-distance computation; modification date of the genealogy.
+    int32_t GetStateDistCum();
+    void SetStateCum(int32_t etat);
+    int32_t GetNoFicheDsitCaum();
+    void SetNoFicheDsitCaum(int32_t no);
+    void GetDateFile(TDateTime& date, TDateTime& heure);
 
     // Another thread wrote or read a person less than 1000 ms ago.
     bool CheckIfIsWriting() const;

@@ -168,14 +168,3 @@ bool TGestFichier::CheckIfIsReading() const
     const uint64_t lecteur = DernierLecteur;
     return lecteur != 0 && lecteur != ThreadCourant() && MaintenantMs() - DateDerniereLectureMs < DelaiActiviteMs;
 }
-
-UnicodeString TGestFichier::GetDirImages()
-{
-    return Repertoire + u"Images/";
-}
-
-bool TGestFichier::IsInDirImagesPriv(const UnicodeString& chemin)
-{
-    const QString images = QDir::cleanPath(GetDirImages()) + u'/';
-    return QDir::cleanPath(chemin).startsWith(images, Qt::CaseInsensitive);
-}

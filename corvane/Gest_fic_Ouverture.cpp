@@ -147,7 +147,7 @@ void TGestFichier::NouveauFichier(int32_t premierePersonne)
     }
     CreeMagasins(true);
     FicXml = std::make_unique<TFicXml>(this, true);
-    ModuleBDD->MAJInfoChps("DCUM_STATE", "2");
+    SetStateCum(2);
     EcritureEntete();
     EnCreation = false;
 }

@@ -201,3 +201,92 @@ TEST_F(GestFicGenealogieTest, AMissingDatabaseIsReportedByItsCode)
     EXPECT_EQ(g->CodeErreurBDD, 1);
     EXPECT_EQ(g->ModuleBDD, nullptr);
 }
+
+TEST_F(GestFicGenealogieTest, PictureFoldersAndSettingsLiveInTheDatabase)
+{
+    auto g = Ouvre(chemin, true);
+    ASSERT_FALSE(g->Erreur);
+    EXPECT_EQ(g->GetStateDistCum(), 2);
+    const UnicodeString images = g->Repertoire + u"Images/";
+    EXPECT_EQ(g->GetDirImagesExt(), images);
+    EXPECT_TRUE(QDir(images).exists());
+    g->SetDirImagesExt(UnicodeString(tmp.path()) + u"/Ext/");
+    struct Cas { int32_t mode; const char16_t* rep; const char16_t* images; };
+    for (const Cas& c : {Cas{1, u"/Ext/", u"/Ext/"}, Cas{5, u"/Dupont.zkc/Images/", u"/Dupont.zkc/Images/"},
+                         Cas{4, u"/Dupont.zkc/Images/", u"/Ext/"}}) {
+        g->ModeImport = c.mode;
+        EXPECT_EQ(g->GetDirImagesRep(), UnicodeString(tmp.path()) + c.rep) << c.mode;
+        EXPECT_EQ(g->GetDirImages(), UnicodeString(tmp.path()) + c.images) << c.mode;
+    }
+    EXPECT_FALSE(g->IsInDirImagesPriv(UnicodeString(tmp.path()) + u"/Prive/a.jpg"));
+    g->SetDirImagesPriv(UnicodeString(tmp.path()) + u"/Prive/", true);
+    EXPECT_TRUE(g->IsInDirImagesPriv(UnicodeString(tmp.path()) + u"/prive/a.jpg"));
+
+    TDateTime date = 1, heure = 1;
+    g->GetDateFile(date, heure);
+    EXPECT_EQ(date, 0);
+    EXPECT_EQ(heure, 0);
+    g.reset();
+    auto relue = Ouvre(chemin, false);
+    relue->ModeImport = 1;
+    EXPECT_EQ(relue->GetDirImagesExt(), UnicodeString(tmp.path()) + u"/Ext/");
+}
+
+TEST_F(GestFicGenealogieTest, ImportedPicturesAreCopiedIntoTheImagesFolder)
+{
+    auto g = Ouvre(chemin, true);
+    ASSERT_FALSE(g->Erreur);
+    g->ModeImport = 5;
+    auto fichier = [this](const QString& dossier, const QByteArray& contenu) {
+        QDir().mkpath(tmp.path() + dossier);
+        QFile f(tmp.path() + dossier + QStringLiteral("/a.jpg"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+        return UnicodeString(f.fileName());
+    };
+    int copiees = 0, presentes = 0, absentes = 0, echecs = 0;
+    TIllustration premiere(g->FicIllustrations.get(), 0);
+    premiere.NouvelleFiche(-3);
+    premiere.Enreg.Chemin = fichier(QStringLiteral("/un"), "un");
+    premiere.Enregistrement(copiees, presentes, absentes, echecs);
+    TIllustration seconde(g->FicIllustrations.get(), 0);
+    seconde.NouvelleFiche(-3);
+    seconde.Enreg.Chemin = fichier(QStringLiteral("/deux"), "deux");
+    seconde.Enregistrement(copiees, presentes, absentes, echecs);
+    TIllustration absente(g->FicIllustrations.get(), 0);
+    absente.NouvelleFiche(-3);
+    absente.Enreg.Chemin = u"/nulle/part.jpg";
+    absente.Enregistrement(copiees, presentes, absentes, echecs);
+    EXPECT_EQ(copiees, 2);
+    EXPECT_EQ(absentes, 1);
+    EXPECT_EQ(echecs, 0);
+    EXPECT_EQ(TIllustration(g->FicIllustrations.get(), premiere.No).Enreg.Chemin, UnicodeString(u"Images/a.jpg"));
+    const UnicodeString second = TIllustration(g->FicIllustrations.get(), seconde.No).Enreg.Chemin;
+    EXPECT_NE(second, UnicodeString(u"Images/a.jpg"));
+    QFile f(g->Repertoire + second);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("deux"));
+
+    // Once in place, a picture is counted as such and not copied again.
+    premiere.Enregistrement(copiees, presentes, absentes, echecs);
+    EXPECT_EQ(presentes, 1);
+    EXPECT_EQ(copiees, 2);
+}
+
+TEST_F(GestFicGenealogieTest, RelativePicturePathsResolveAgainstTheGivenBaseFolder)
+{
+    auto g = Ouvre(chemin, true);
+    ASSERT_FALSE(g->Erreur);
+    g->ModeImport = 5;
+    QDir().mkpath(tmp.path() + QStringLiteral("/Source/photos"));
+    QFile f(tmp.path() + QStringLiteral("/Source/photos/b.jpg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("b");
+    f.close();
+    TIllustration image(g->FicIllustrations.get(), 0);
+    image.NouvelleFiche(-3);
+    image.Enreg.Chemin = u"photos/b.jpg";
+    image.Enregistrement(-3, nullptr, u"photos/", UnicodeString(tmp.path()) + u"/Source");
+    EXPECT_EQ(image.Enreg.Chemin, UnicodeString(u"Images/b.jpg"));
+    EXPECT_TRUE(QFile::exists(g->Repertoire + u"Images/b.jpg"));
+}
