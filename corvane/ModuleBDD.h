@@ -85,6 +85,8 @@ public:
     // Table primitives and SQL texts.
     static UnicodeString ConvertirChaineFormatSQL(const UnicodeString& text);
     static UnicodeString FormatChaine_Donnee(const UnicodeString& text, bool sqlForm);
+    // The text without the blanks and control characters at both ends.
+    static QString EffControles(const QString& text);
     void InsertInTable(TACRTable& table);
     void EditInTable(TACRTable& table);
     void Cancel(TACRTable& table);
@@ -219,6 +221,7 @@ private:
     int TableCode(const TACRTable& table) const;
     TACRTable* TableOfCode(int code);
     UnicodeString UniqueBackupPath() const;
+    int32_t ReserveNextIdEven();
     // The identifiers of the rows attached to an event, in rank order; false on a read error.
     bool LoadAttachedIds(TACRTable& table, int32_t idEven, int32_t* ids);
     // Detaches the event's rows missing from the list and attaches the listed rows.

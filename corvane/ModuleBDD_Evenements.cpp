@@ -35,18 +35,6 @@ enum Col {
     cDateLastModif,
 };
 
-// Blanks and control characters removed at both ends.
-QString Trimmed(const QString& s)
-{
-    qsizetype start = 0;
-    qsizetype end = s.size();
-    while (start < end && s[start].unicode() <= 0x20)
-        ++start;
-    while (end > start && s[end - 1].unicode() <= 0x20)
-        --end;
-    return s.mid(start, end - start);
-}
-
 QString TrimmedRight(const QString& s)
 {
     qsizetype end = s.size();
@@ -288,7 +276,7 @@ int32_t TModuleBDD::SetEvenement(TEvenement& even, bool noDependents)
     const bool isNew = t.State() == TACRState::Insert;
     t.Fields(cType).SetAsInteger(0);
     TColumnWriter w(t, isNew);
-    w.Write(cLibelleChamps, Trimmed(ToUnicode(e.LibelleChamps).q()));
+    w.Write(cLibelleChamps, TModuleBDD::EffControles(ToUnicode(e.LibelleChamps).q()));
     const QString donnee = TrimmedRight(e.Donnee.q()).left(TEvenement::TailleDonnee);
     w.Write(cDonnee, Nfc(donnee), donnee);
     w.Write(cNoPersA, e.NoPersA);
@@ -299,7 +287,7 @@ int32_t TModuleBDD::SetEvenement(TEvenement& even, bool noDependents)
                                               .remove(QChar(u'\0')));
     w.Write(cDate, ToUnicode(e.Date.GetDate()).q());
     w.Write(cLieu, e.Lieu);
-    const QString lieuDit = Trimmed(e.LieuDit.q());
+    const QString lieuDit = EffControles(e.LieuDit.q());
     w.Write(cLieuDit, Nfc(lieuDit), lieuDit);
     w.Write(cNote, e.Note);
     w.Write(cNoIllustrationParDefaut, e.NoIllustrationParDefaut);
@@ -334,7 +322,7 @@ int32_t TModuleBDD::SetChpsSimple(TChpsSimple& chps)
     TChpsSimple::TEnreg& e = chps.Enreg;
     TColumnWriter w(t, t.State() == TACRState::Insert);
     w.Write(cType, 1);
-    w.Write(cLibelleChamps, Trimmed(ToUnicode(e.LibelleChamps).q()));
+    w.Write(cLibelleChamps, TModuleBDD::EffControles(ToUnicode(e.LibelleChamps).q()));
     const QString donnee = Nfc(TrimmedRight(e.Donnee.q()).left(TChpsSimple::TailleDonneeBDD));
     w.Write(cDonnee, donnee);
     w.Write(cNoPersA, e.NoPersA);
@@ -394,10 +382,8 @@ int32_t TModuleBDD::EnregistrementChpsSimple(TChpsSimple& chps)
 
 int32_t TModuleBDD::ReturnNewNumEven()
 {
-    if (NextIdEven != 0) {
-        ReservedEvens.insert(NextIdEven);
-        return NextIdEven++;
-    }
+    if (NextIdEven != 0)
+        return ReserveNextIdEven();
     TEvenement even(nullptr, 0);
     InsertInTable(ACRTAbleEven);
     return SetEvenement(even, false);
@@ -405,13 +391,17 @@ int32_t TModuleBDD::ReturnNewNumEven()
 
 int32_t TModuleBDD::ReturnNewNumChpsSimple()
 {
-    if (NextIdEven != 0) {
-        ReservedEvens.insert(NextIdEven);
-        return NextIdEven++;
-    }
+    if (NextIdEven != 0)
+        return ReserveNextIdEven();
     TChpsSimple chps(nullptr, 0);
     InsertInTable(ACRTAbleEven);
     return SetChpsSimple(chps);
+}
+
+int32_t TModuleBDD::ReserveNextIdEven()
+{
+    ReservedEvens.insert(NextIdEven);
+    return NextIdEven++;
 }
 
 int32_t TModuleBDD::ConvDateEnDateIndex(const AnsiString& date)

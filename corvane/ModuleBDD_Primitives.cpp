@@ -20,16 +20,20 @@ UnicodeString TModuleBDD::ConvertirChaineFormatSQL(const UnicodeString& text)
     return s.normalized(QString::NormalizationForm_C);
 }
 
-UnicodeString TModuleBDD::FormatChaine_Donnee(const UnicodeString& text, bool sqlForm)
+QString TModuleBDD::EffControles(const QString& s)
 {
-    const QString& s = text.q();
     qsizetype start = 0;
     qsizetype end = s.size();
     while (start < end && s[start].unicode() <= 0x20)
         ++start;
     while (end > start && s[end - 1].unicode() <= 0x20)
         --end;
-    const QString key = s.mid(start, std::min<qsizetype>(end - start, 20));
+    return s.mid(start, end - start);
+}
+
+UnicodeString TModuleBDD::FormatChaine_Donnee(const UnicodeString& text, bool sqlForm)
+{
+    const QString key = EffControles(text.q()).left(20);
     return sqlForm ? ConvertirChaineFormatSQL(key) : UnicodeString(key.normalized(QString::NormalizationForm_C));
 }
 

@@ -1,24 +1,13 @@
 #include "corvane/Gest_fic_ChpsSimple.h"
 #include "corvane/Gest_fic_Evenement.h"
-#include "corvane/ModuleBDD.h"
+#include "ModuleBDDTestSupport.h"
 #include "platform/Codepage.h"
 
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace {
 
-class ModuleBDDEvenements : public ::testing::Test {
+class ModuleBDDEvenements : public ModuleBDDFixture {
 protected:
-    void SetUp() override
-    {
-        m = std::make_unique<TModuleBDD>(nullptr, AnsiString(dir.filePath(QStringLiteral("G.adb")).toStdString()),
-                                         "5.90");
-        m->CreateDataBase();
-        m->OpenDataBase(false, false);
-        m->SetNameBDD("ThreadPrincipale");
-    }
 
     int32_t SaveEvent(const char* label, const char16_t* data, int32_t a, const char* date, int rank = -1)
     {
@@ -36,8 +25,6 @@ protected:
         return e.Enreg.NoEven;
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<TModuleBDD> m;
 };
 
 TEST_F(ModuleBDDEvenements, DateIndex)

@@ -1,25 +1,14 @@
 #include "corvane/Gest_fic_Evenement.h"
 #include "corvane/Gest_fic_Illustration.h"
 #include "corvane/Gest_fic_Source.h"
-#include "corvane/ModuleBDD.h"
+#include "ModuleBDDTestSupport.h"
 #include "platform/Codepage.h"
 
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace {
 
-class ModuleBDDRattachements : public ::testing::Test {
+class ModuleBDDRattachements : public ModuleBDDFixture {
 protected:
-    void SetUp() override
-    {
-        m = std::make_unique<TModuleBDD>(nullptr, AnsiString(dir.filePath(QStringLiteral("G.adb")).toStdString()),
-                                         "5.90");
-        m->CreateDataBase();
-        m->OpenDataBase(false, false);
-        m->SetNameBDD("ThreadPrincipale");
-    }
 
     // A saved event whose three lists count as loaded, so that saving writes them.
     TEvenement NewEvent(int32_t person)
@@ -32,8 +21,6 @@ protected:
         return e;
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<TModuleBDD> m;
 };
 
 TEST_F(ModuleBDDRattachements, CitedPersonsKeepTheirOrder)

@@ -220,19 +220,26 @@ void BuildOldShape(TACRDatabase& db)
     db.ExecSQL(QStringLiteral("INSERT INTO Illustrations(ID_EVEN, CHEMIN, RANG) VALUES (1, 'a.jpg', 0)"));
 }
 
-TEST_F(ModuleBDD, UpgradesADatabaseOfAnOlderShape)
+// The genealogy of a database of the older shape, writable.
+std::unique_ptr<TGestFichier> OldShapeGenealogy(const QTemporaryDir& dir, const AnsiString& path)
 {
     QDir().mkpath(dir.filePath(QStringLiteral("Dupont.zkc")));
     {
-        TACRDatabase old{UnicodeString(QString::fromStdString(Path().str()))};
+        TACRDatabase old{UnicodeString(QString::fromStdString(path.str()))};
         old.CreateDatabase();
         old.Connect();
         BuildOldShape(old);
     }
-    TGestFichier owner(UnicodeString(dir.filePath(QStringLiteral("Dupont.zkc/Dupont"))), false, false, false, true, 0,
-                       TGestFichier::mcAucune, false, false, nullptr);
-    owner.ReadOnly = false;
-    auto m = Module(&owner);
+    auto owner = std::make_unique<TGestFichier>(UnicodeString(dir.filePath(QStringLiteral("Dupont.zkc/Dupont"))), false,
+                                                false, false, true, 0, TGestFichier::mcAucune, false, false, nullptr);
+    owner->ReadOnly = false;
+    return owner;
+}
+
+TEST_F(ModuleBDD, UpgradesADatabaseOfAnOlderShape)
+{
+    const auto owner = OldShapeGenealogy(dir, Path());
+    auto m = Module(owner.get());
     m->CreateDataBase();
     m->OpenDataBase(true, false);
 
@@ -260,24 +267,15 @@ TEST_F(ModuleBDD, UpgradesADatabaseOfAnOlderShape)
     // Up to date now: the next opening changes nothing and makes no copy.
     m->DestroyDataBaseBDD();
     QFile::remove(dir.filePath(QStringLiteral("Dupont.zkc/Dupont_backup.adb")));
-    auto again = Module(&owner);
+    auto again = Module(owner.get());
     again->OpenDataBase(true, false);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Dupont.zkc/Dupont_backup.adb"))));
 }
 
 TEST_F(ModuleBDD, WorkerModulesNeverUpgrade)
 {
-    QDir().mkpath(dir.filePath(QStringLiteral("Dupont.zkc")));
-    {
-        TACRDatabase old{UnicodeString(QString::fromStdString(Path().str()))};
-        old.CreateDatabase();
-        old.Connect();
-        BuildOldShape(old);
-    }
-    TGestFichier owner(UnicodeString(dir.filePath(QStringLiteral("Dupont.zkc/Dupont"))), false, false, false, true, 0,
-                       TGestFichier::mcAucune, false, false, nullptr);
-    owner.ReadOnly = false;
-    auto m = Module(&owner);
+    const auto owner = OldShapeGenealogy(dir, Path());
+    auto m = Module(owner.get());
     m->SetNameBDD("ThreadSearchNet");
     m->OpenDataBase(true, false);
     EXPECT_EQ(m->ACRDatabase.TableDef(QStringLiteral("Evenements"))->FindField(QStringLiteral("Donnee"))->Size, 101);
