@@ -1,6 +1,6 @@
 #pragma once
 // The two collations of text keys, registered on every connection: ACR_CS orders letters, then
-// accents, then case (the platform's locale comparison, exact text breaking the last ties);
+// accents, then case (the platform's locale comparison, equal only for identical texts);
 // ACR_CI compares letters and accents only. The same functions order lists in memory, so an
 // index walk and a sorted list agree.
 
