@@ -92,3 +92,47 @@ void _zxor(cverylong a, cverylong b, verylong* h);
 // Set or flip bit k in place; return the former bit.
 int32_t _zsetbit(verylong* h, int32_t k);
 int32_t _zswitchbit(verylong* h, int32_t k);
+
+// Modular arithmetic, for a modulus n > 0 and operands already reduced (0 <= a, b < n).
+// a = a mod n in place, for a >= 0; an empty handle becomes 0.
+void _zquickmod(verylong* a, cverylong n);
+void _zaddmod(cverylong a, cverylong b, cverylong n, verylong* h);
+void _zsubmod(cverylong a, cverylong b, cverylong n, verylong* h);
+void _zsmulmod(cverylong a, int32_t d, cverylong n, verylong* h);
+void _zmulmod(cverylong a, cverylong b, cverylong n, verylong* h);
+void _zsqmod(cverylong a, cverylong n, verylong* h);
+// The inverse of a modulo n into h and 0; when there is none, gcd(a, n) into h (n for a = 0)
+// and 1.
+int32_t _zinv(cverylong a, cverylong n, verylong* h);
+// The inverse; "undefined inverse in zinvmod" when there is none.
+void _zinvmod(cverylong a, cverylong n, verylong* h);
+// d = gcd(|a|, |b|) = a x + b y.
+void _zexteucl(cverylong a, verylong* x, cverylong b, verylong* y, verylong* d);
+
+// Powers (e = 0 gives 1, also for a base 0), modulo n for the forms whose name says so.
+void _zexpmod(cverylong a, cverylong e, cverylong n, verylong* h);
+void _zsexpmod(cverylong a, int32_t e, cverylong n, verylong* h);
+void _zexpmods(int32_t a, cverylong e, cverylong n, verylong* h);
+void _zsexpmods(int32_t a, int32_t e, cverylong n, verylong* h);
+void _zexp(cverylong a, int32_t e, verylong* h);
+void _zexps(int32_t a, int32_t e, verylong* h);
+
+// Floor square roots and the greatest common divisor (never negative; gcd(a, 0) = |a|).
+int32_t _zsqrts(int32_t d);
+void _zsqrt(cverylong a, verylong* h);
+void _zgcd(cverylong a, cverylong b, verylong* h);
+
+// Random numbers from a multiplicative congruential generator modulo 2^107 - 1. Each thread has
+// its own generator, which starts from the same seed: the draws of a thread are the same in every
+// run until _zrstart reseeds it.
+void _zrstart(cverylong s);
+// Uniform in [0, b); 0 for b <= 0.
+int32_t _zrandom(int32_t b);
+// 32 uniform random bits.
+int32_t _zrandom_ulong();
+// Uniform-ish in [0, b); 0 for b <= 1.
+void _zrandomb(cverylong b, verylong* h);
+// Exactly k bits (bit k - 1 set); 0 for k <= 0.
+void _zrandoml(int32_t k, verylong* h);
+// Below 2^k; 0 for k <= 0.
+void _zrandoml1(int32_t k, verylong* h);

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers shared by the sources of Lip only; never included from a public header.
+// Helpers shared by the sources of Lip and Zz only; never included from a public header.
 
 #include "ustrel/Lip.h"
 

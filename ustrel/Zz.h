@@ -113,3 +113,46 @@ ZZ operator*(const ZZ& a, const ZZ& b);         // _zmul
 ZZ operator*(const ZZ& a, int32_t d);           // _zsmul
 ZZ operator/(const ZZ& a, int32_t d);           // _zsdiv: floor
 ZZ operator>>(const ZZ& a, int32_t bits);       // _zrshift: magnitude shifted, sign kept
+
+// ---------------------------------------------------------------------------------------------
+// Number functions. Results obey the capacity of a ZZ; the texts of this group come through
+// ErreurZZ, those of the layer pass through as EMathError.
+
+// 1 when b divides a, with q = a / b (q unchanged otherwise); a zero b divides only 0 (q = 0).
+int32_t divide(ZZ& q, const ZZ& a, const ZZ& b);
+int32_t divide(const ZZ& a, const ZZ& b);
+int32_t divide(ZZ& q, const ZZ& a, int32_t b);
+int32_t divide(const ZZ& a, int32_t b);
+void sub(ZZ& x, const ZZ& a, int32_t b);
+void sub(ZZ& x, int32_t a, const ZZ& b);
+ZZ sub(const ZZ& a, int32_t b);
+// x = 2^k; "power2: negative exponent" for k < 0; 2^180 is the largest a ZZ can be given.
+void power2(ZZ& x, int32_t k);
+ZZ power2(int32_t k);
+void power(ZZ& x, const ZZ& a, int32_t e);
+// On the magnitudes; never negative.
+void bit_and(ZZ& x, const ZZ& a, int32_t b);
+void bit_or(ZZ& x, const ZZ& a, int32_t b);
+void bit_xor(ZZ& x, const ZZ& a, int32_t b);
+// x = sum of b[i] a[i] for i below n, for a[i] >= 0 and digits b[i] (0 to 2^30 - 1); room for
+// size + 1 digits is made in x first. Entries with an empty handle or a zero factor are skipped;
+// a factor outside the digits or a negative a[i] raises "MultiMul: bad args".
+void MultiMul(ZZ& x, int32_t n, const ZZ* a, const int32_t* b, int32_t size);
+// Chinese remaindering of a mod p with A mod P (p and P coprime) into a mod pP, in the symmetric
+// range; p becomes pP. 1 when a changed.
+int32_t CRT(ZZ& a, ZZ& p, const ZZ& A, const ZZ& P);
+int32_t CRT(ZZ& a, ZZ& p, int32_t A, int32_t P);
+
+// Plain longs.
+int32_t GCD(int32_t a, int32_t b);
+// d = gcd(|a|, |b|) = s a + t b; XGCD(0, 0) gives (0, 1, 0).
+void XGCD(int32_t& d, int32_t& s, int32_t& t, int32_t a, int32_t b);
+int32_t NumBits(int32_t a);
+int32_t bit(int32_t a, int32_t k);
+// The least k with 2^k >= a; 0 for a <= 1.
+int32_t NextPowerOfTwo(int32_t a);
+int32_t RandomWord();
+// Exactly l bits (1 to 31); 0 for l <= 0.
+int32_t RandomLen_long(int32_t l);
+// l random bits (below 2^l, l up to 31); 0 for l <= 0.
+int32_t RandomBits_long(int32_t l);
