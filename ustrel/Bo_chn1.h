@@ -302,3 +302,32 @@ int strcmpIgnDiac(const char* a, const char* b);
 // '*' matches any run of characters; nothing else is a wildcard. 1 (true) on a match.
 int StrCmpMasque(const char* mask, const char* text);
 bool StrCmpMasque(const char16_t* mask, const char16_t* text);
+
+// ---------------------------------------------------------------------------------------------
+// Date and event texts.
+
+// Flags of the French precision words put before a date (string-table texts 1857 to 1863); a value
+// may combine several: 17 before a day, 18 after a day, 48 about a day.
+using TypePrecisionDate = int;
+inline constexpr TypePrecisionDate PrecisionAvant = 1;
+inline constexpr TypePrecisionDate PrecisionApres = 2;
+inline constexpr TypePrecisionDate PrecisionEntre = 4;
+inline constexpr TypePrecisionDate PrecisionEn = 8;
+inline constexpr TypePrecisionDate PrecisionLe = 16;
+inline constexpr TypePrecisionDate PrecisionVers = 32;
+inline constexpr TypePrecisionDate PrecisionEt = 64;
+
+// The words, beginning and ending with a blank: 18 gives ' après le ', 0 a blank alone. A later
+// word replaces the earlier ones, except " le", which follows them.
+AnsiString PreciseDate(TypePrecisionDate flags);
+// The words that introduce a date of the precision code (' vers le ', or ' vers ' with the year
+// flag); a code that is no qualifier ("?") is shown in parentheses when asked: ' le (?) '.
+AnsiString PrefixeActe(const AnsiString& code, bool yearFlag, bool showCode);
+// The sort key "yyyymmdd" of a "dd/mm/yyyy" text, or the year of a 4-character text; any other
+// length leaves the destination empty. Null for a null text or one of fewer than 4 characters,
+// and when the key does not fit the capacity (the destination then stays empty).
+char* TransDateTri(const char* date, char* dest, std::size_t capacity);
+// Day and month exchanged in place; a null text or one shorter than 5 characters is left as is.
+char* InverseJourMoisDate(char* date);
+// A zip listing's 'mm/dd/yyyy hh/mm' as the number yyyymmddhhmm; 0 when it cannot be read.
+int64_t DateInfoZipToInt(const AnsiString& dateTime);

@@ -108,6 +108,27 @@ public:
     int DateIn(const TDateZK& bas, const TDateZK& haut) const;
     bool Decalage(int jours);
 
+    // French wording for documents, lists and file names; each begins as its words do (a leading
+    // blank before a qualifier).
+    AnsiString RedigeFourchette() const;
+    AnsiString RedigeAnnee(bool afficheActe) const;
+    AnsiString PlaceJour(bool ajouteBlanc) const;
+    AnsiString FormatDateTilde() const;
+    AnsiString GetDateNomFichier() const;
+    // True when the day or the year is missing; the short and full month names (empty, or "...."
+    // for a Hebrew month out of range) go to the texts given.
+    bool DateIncomplete(AnsiString* moisCourt, AnsiString* nomMois, bool ajouteBlanc) const;
+
+    // Season: 0 spring, 1 summer, 2 autumn, 3 winter, -1 unknown; the French words go to texte.
+    int GetSaison(AnsiString* texte) const;
+    static AnsiString DeterminerPositionDebutDeSaison(int jour);
+    static AnsiString DeterminerPositionFinDeSaison(int jour);
+    // 0 Aries to 11 Pisces, -1 without a month; the date is converted to the Gregorian calendar.
+    int GetSigneZodiaque();
+    // 1 Sunday to 7 Saturday (index from 0 written when given), 0 for a date that is not complete
+    // and valid. Julian weekdays before 1582, Gregorian from 1582 on.
+    int RetourneJourSemaine(AnsiString& nomCourt, AnsiString& nomLong, short* index, bool ajouteBlanc) const;
+
 private:
     AnsiString TexteAnnee() const;
 };
