@@ -27,7 +27,7 @@ int Lit(const UnicodeString& cle, const UnicodeString& nom)
 {
     TRegistry registre;
     if (!registre.OpenKey(cle, false) || !registre.ValueExists(nom)) return -999;
-    return registre.ValueExists(nom) ? (registre.GetDataType(nom) == rdInteger ? registre.ReadInteger(nom) : -998) : -999;
+    return registre.GetDataType(nom) == rdInteger ? registre.ReadInteger(nom) : -998;
 }
 
 QRect Ecran() { return QGuiApplication::primaryScreen()->geometry(); }

@@ -1,9 +1,12 @@
 #include "ustrel/Mymsgdialog.h"
 
+#include "ustrel/Vcltools.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -109,6 +112,35 @@ TEST(ColorBox, ItemsKeepTheirColours)
     ChangeColorCombo(&boite, 1, 0x123456);
     EXPECT_EQ(GetColorCombo(&boite, 1), 0x123456);
     EXPECT_EQ(GetColorCombo(&boite, 0), 0x0000FF);
+}
+
+TEST(MyMessageDlgWindow, CentredOnTheMainWindowWhenNoOtherServes)
+{
+    QWidget principale;
+    principale.setGeometry(60, 70, 420, 330);
+    principale.show();
+    QWidget minimisee;
+    minimisee.show();
+    minimisee.setWindowState(Qt::WindowMinimized);
+    QApplication::setActiveWindow(&minimisee);
+    SetApplicationMainForm(&principale);
+    TMessageBoxRequest demande;
+    demande.Message = u"Sauvegarde terminée";
+    demande.Type = mtInformation;
+    demande.Caption = MessageBoxTitle(mtInformation);
+    QPoint place;
+    QPoint attendue;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialogue = QApplication::activeModalWidget();
+        ASSERT_NE(dialogue, nullptr);
+        place = dialogue->pos();
+        attendue = PlaceMyMessageDlg(dialogue->size(), principale.frameGeometry(),
+                                     principale.screen()->availableGeometry());
+        dialogue->findChild<QPushButton*>(u"mbOK"_qs)->click();
+    });
+    EXPECT_EQ(PresenteMyMessageDlg(demande), mrOk);
+    EXPECT_EQ(place, attendue);
+    SetApplicationMainForm(nullptr);
 }
 
 }  // namespace
