@@ -150,7 +150,8 @@ bool RemoveFile(const UnicodeString& path);
 bool RenameFile(const UnicodeString& oldPath, const UnicodeString& newPath);
 // Moves every path of the "|"-separated list to the trash, without asking. A path whose name
 // holds "*" or "?" names the matching entries of its folder (files alone with filesOnly).
-// Nothing is reported: callers test the paths afterwards.
+// Nothing is reported: callers test the paths afterwards. Where the volume has no trash, entries
+// are deleted; a volume's root and the user's home are never removed nor emptied.
 void WinRemoveFiles(const UnicodeString& list, bool filesOnly, bool silent);
 // Each element, stripped of double quotes and outer blanks, is prefixed with the folder.
 void WinRemoveFilesOr(const UnicodeString& folder, const UnicodeString& list, bool filesOnly);
@@ -171,7 +172,8 @@ UnicodeString GetShortPathNameA(const UnicodeString& path);
 // Folder trees. Walks poll the progress for a cancel request where stated.
 
 // Deletes the content (read-only files too) and, with removeFolder, the folder itself; without
-// it the result is true even when some entry stayed.
+// it the result is true even when some entry stayed. A volume's root and the user's home are
+// refused, as by the removals to the trash.
 bool DeleteDirectoryRecursif(const UnicodeString& folder, bool removeFolder);
 // Extension filter: extensions with their dots each between "|" ("|.jpg|.png|"), case counts;
 // empty takes every file.

@@ -25,7 +25,7 @@ UnicodeString Sous(const UnicodeString& folder, const QFileInfo& entree)
 
 bool DeleteDirectoryRecursif(const UnicodeString& folder, bool removeFolder)
 {
-    if (folder.IsEmpty()) return false;
+    if (folder.IsEmpty() || EstProtege(folder)) return false;
     for (const QFileInfo& entree : Entrees(folder)) {
         if (EstSousDossier(entree))
             DeleteDirectoryRecursif(entree.absoluteFilePath(), true);

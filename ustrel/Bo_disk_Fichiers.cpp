@@ -217,6 +217,7 @@ void WinRemoveFiles(const UnicodeString& list, bool filesOnly, bool)
             VersCorbeille(chemin);
             continue;
         }
+        if (EstProtege(DossierDe(chemin))) continue;
         for (const QFileInfo& entree : Entrees(DossierDe(chemin), NomFichier(chemin)))
             if (!filesOnly || !EstSousDossier(entree)) VersCorbeille(entree.absoluteFilePath());
     }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStorageInfo>
 
 namespace bo_disk {
 
@@ -41,10 +42,18 @@ bool CreeDossiers(const UnicodeString& path)
     return !path.IsEmpty() && QDir().mkpath(path);
 }
 
+bool EstProtege(const UnicodeString& path)
+{
+    const QString chemin = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return chemin == QDir::cleanPath(QDir::homePath()) || chemin == QDir::cleanPath(QStorageInfo(chemin).rootPath())
+        || QDir(chemin).isRoot();
+}
+
 bool VersCorbeille(const UnicodeString& path)
 {
     QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) return true;
+    if (EstProtege(path)) return false;
     QFile entree(path);
     if (entree.moveToTrash()) return true;
     // Without a trash for that volume the entry is deleted for good, as the recycle bin does.

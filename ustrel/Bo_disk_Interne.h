@@ -22,6 +22,9 @@ UnicodeString NomFichier(const UnicodeString& path);
 UnicodeString DossierDe(const UnicodeString& path);
 // Creates the folder and its missing parents; true when it exists afterwards.
 bool CreeDossiers(const UnicodeString& path);
+// A volume's root or the user's home: never thrown away, nor emptied by a wildcard, whatever a
+// list names.
+bool EstProtege(const UnicodeString& path);
 // To the desktop trash, or deleted when the volume has none; true when the entry is gone.
 bool VersCorbeille(const UnicodeString& path);
 // The extension of the path, upper-cased, occurs in the upper-cased filter (a bare "." never).

@@ -47,6 +47,9 @@ TEST_F(BoDiskArborescence, DeletingEmptiesTheTreeAndStaysInsideIt)
     EXPECT_TRUE(DeleteDirectoryRecursif(D(QStringLiteral("g/")), true));
     EXPECT_FALSE(Existe(QStringLiteral("g")));
     EXPECT_FALSE(DeleteDirectoryRecursif(u"", true));
+    Ecrit(QStringLiteral("home/document.txt"));  // the fixture's home
+    EXPECT_FALSE(DeleteDirectoryRecursif(QDir::homePath(), false));
+    EXPECT_TRUE(Existe(QStringLiteral("home/document.txt")));
     EXPECT_FALSE(DeleteDirectoryRecursif(D(QStringLiteral("absent")), true));
 }
 

@@ -238,6 +238,18 @@ TEST_F(BoDiskFichiers, RemovalGoesToTheTrashWithoutCuttingLongLists)
     EXPECT_EQ(Corbeille(), noms);
 }
 
+TEST_F(BoDiskFichiers, TheHomeFolderIsNeverThrownAwayNorEmptied)
+{
+    // The fixture's home is a folder of the test: were it removed, nothing else would be.
+    const UnicodeString maison = QDir::homePath();
+    Ecrit(QStringLiteral("home/document.txt"));
+    WinRemoveFiles(maison + u"|" + maison + u"/", false, true);
+    WinRemoveFilesOr(maison, u"\"/\"", false);
+    WinRemoveFiles(maison + u"/*", false, true);
+    WinRemoveFilesOr(maison, u"\"/*\"", true);
+    EXPECT_TRUE(Existe(QStringLiteral("home/document.txt")));
+}
+
 TEST_F(BoDiskFichiers, WildcardsNameTheEntriesOfTheirFolder)
 {
     Ecrit(QStringLiteral("Dupont.zkc/Dupont.pers"));
