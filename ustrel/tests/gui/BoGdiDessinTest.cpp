@@ -75,6 +75,7 @@ TEST(BoGdiCanvas, InvertingFramesVanishWhenDrawnTwice)
     const std::function<void(TCanvas&)> cadres[] = {
         [](TCanvas& c) { RectanglePointilleNot(&c, TRect(5, 5, 50, 30)); },
         [](TCanvas& c) { RectanglePointilleNotPosTaille(&c, {5, 5}, {45, 25}); },
+        [](TCanvas& c) { RectanglePointilleNotPosPos(&c, {50, 30}, {5, 5}); },
         [](TCanvas& c) { DessineTailleTmp(&c, TRect(5, 5, 50, 30), false, pmCopy); },
     };
     for (const auto& cadre : cadres) {
@@ -277,6 +278,9 @@ TEST(BoGdiFormes, ArrowsRoundedRectanglesAndTextures)
     const QImage fleche = Dessin(40, 40, [](TCanvas& c) { DessineFlecheDroite(&c, TPoint(10, 10), 12, false); });
     EXPECT_EQ(fleche.pixel(9, 15), kNoir);
     EXPECT_EQ(fleche.pixel(10, 20), 0xFFC0C0C0u);
+    const QImage gauche = Dessin(40, 40, [](TCanvas& c) { DessineFlecheGauche(&c, TPoint(20, 10), 12, true); });
+    EXPECT_EQ(gauche.pixel(19, 18), kNoir);  // pointing left, lowered by 4
+    EXPECT_EQ(gauche.pixel(21, 18), kBlanc);
 
     const QImage arrondi = Dessin(60, 50, [](TCanvas& c) { RoundRectML(&c, TRect(50, 40, 10, 10), TPoint(10, 10)); });
     EXPECT_EQ(arrondi.pixel(25, 10), kNoir);

@@ -44,6 +44,10 @@ TEST_F(Tformwebcam, WithoutACameraTheWindowSaysSo)
     TFormWebcam fiche(nullptr, true, Dossier());
     fiche.show();
     EXPECT_EQ(fiche.windowTitle(), QStringLiteral("Acquisition webcam"));
+    for (const char* nom : {"btCancel", "btOk", "btStartCapture", "btTakeSnapshot", "btCleanSnap"})
+        EXPECT_NE(fiche.findChild<QPushButton*>(QString::fromLatin1(nom)), nullptr) << nom;
+    EXPECT_EQ(fiche.findChild<QPushButton*>(QStringLiteral("btOk"))->text(), QStringLiteral("Ajouter la photo sélectionnée"));
+    EXPECT_EQ(fiche.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Sélection du périphérique de capture"));
     EXPECT_EQ(fiche.cbInput->count(), 0);
     EXPECT_EQ(fiche.lbFormat->count(), 0);
     EXPECT_FALSE(fiche.Connecte());
