@@ -11,6 +11,7 @@
 #include "corvane/Gest_fic_Illustration.h"
 #include "corvane/Gest_fic_Liens.h"
 #include "corvane/Gest_fic_Note.h"
+#include "corvane/Gest_fic_PersExt.h"
 #include "corvane/Gest_fic_Services.h"
 #include "corvane/Gest_fic_Source.h"
 #include "corvane/Gest_fic_Xml.h"
@@ -163,6 +164,9 @@ public:
     std::unique_ptr<TFicEvens> FicEvens;
     std::unique_ptr<TFicNotes> FicNotes;
     std::unique_ptr<TFicXml> FicXml;
+    // Old format only.
+    std::unique_ptr<TFicExtPersons> FicExtPersons;
+    std::unique_ptr<TFicPersSuppr> FicPersSuppr;
     // The genealogy's database module: created by OuvrirFichier / NouveauFichier, destroyed by
     // FermerFichiers.
     TModuleBDD* ModuleBDD = nullptr;

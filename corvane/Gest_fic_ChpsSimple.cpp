@@ -83,13 +83,10 @@ void TChpsSimple::LectureAncien()
     TGestFichier* gest = Owner ? Owner->Gest : nullptr;
     if (!gest || gest->Erreur || No == 0)
         return;
-    std::vector<uint8_t> tampon(TEnregZk::Taille);
     // A failed read stays reported through the error flag.
-    if (!LitEnreg(*gest, Owner->Fichier.get(), No, tampon))
-        return;
     TEnregZk zk;
-    TRecordReader r(tampon);
-    zk.Lit(r);
+    if (!LitEnregStocke(*gest, Owner->Fichier.get(), No, TEnregZk::Taille, zk))
+        return;
     Enreg.LibelleChamps = zk.LibelleChamps;
     Enreg.Donnee = ToUnicode(zk.Donnee);
     Enreg.NoPersA = zk.NoPersA;

@@ -122,12 +122,8 @@ void TExtEvenement::Lecture(int32_t no)
     Raz();
     if (No == 0 || gest->Erreur || !Owner->Fichier)
         return;
-    std::vector<uint8_t> tampon(Taille);
     // A failed read is reported, never turned into an empty record silently.
-    if (!LitEnreg(*gest, Owner->Fichier.get(), No, tampon))
-        return;
-    TRecordReader r(tampon);
-    Lit(r);
+    LitEnregStocke(*gest, Owner->Fichier.get(), No, Taille, *this);
 }
 
 void TExtEvenement::Enregistrement(int32_t no, TFicExtEvens* fichier)
@@ -199,14 +195,11 @@ void TEvenement::LectureAncien()
         Enreg.NoEven = 0;
         return;
     }
-    std::vector<uint8_t> tampon(TEnregPrive::Taille);
     // A failed read is reported to the caller through the error flag, never turned into an
     // empty event silently.
-    if (!LitEnreg(*gest, Owner->Fichier.get(), no, tampon))
-        return;
     TEnregPrive prive;
-    TRecordReader r(tampon);
-    prive.Lit(r);
+    if (!LitEnregStocke(*gest, Owner->Fichier.get(), no, TEnregPrive::Taille, prive))
+        return;
     TransfertVersPublic(prive);
     if (prive.LienExtEven != 0 && gest->FicExtEvens) {
         TExtEvenement ext(gest->FicExtEvens.get(), prive.LienExtEven);

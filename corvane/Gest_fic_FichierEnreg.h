@@ -39,3 +39,15 @@ class TGestFichier;
 int64_t PositionEnreg(int32_t no, int taille);
 bool LitEnreg(TGestFichier& gest, TFichierEnreg* fichier, int32_t no, std::vector<uint8_t>& tampon);
 bool EcritEnreg(TGestFichier& gest, TFichierEnreg* fichier, int32_t no, const TRecordWriter& w);
+
+// Reads record no into a stored record of the given size through its Lit.
+template <class T>
+bool LitEnregStocke(TGestFichier& gest, TFichierEnreg* fichier, int32_t no, int taille, T& enreg)
+{
+    std::vector<uint8_t> tampon(static_cast<size_t>(taille));
+    if (!LitEnreg(gest, fichier, no, tampon))
+        return false;
+    TRecordReader r(tampon);
+    enreg.Lit(r);
+    return true;
+}

@@ -57,12 +57,8 @@ void TIllustration::LectureAncien()
     Enreg.Raz();
     if (No == 0 || No > Owner->NbEnreg || gest->Erreur)
         return;
-    std::vector<uint8_t> tampon(TEnreg::Taille);
     // A failed read stays reported through the error flag.
-    if (!LitEnreg(*gest, Owner->Fichier.get(), No, tampon))
-        return;
-    TRecordReader r(tampon);
-    Enreg.Lit(r);
+    LitEnregStocke(*gest, Owner->Fichier.get(), No, TEnreg::Taille, Enreg);
 }
 
 namespace {

@@ -101,6 +101,10 @@ void TGestFichier::CreeMagasins(bool creation)
             magasin = std::make_unique<T>(this, creer);
     };
     cree(FicIllustrations, creation);
+    if (AncienFormat)
+        cree(FicExtPersons, creation);
+    if (AncienFormat && creation)
+        cree(FicPersSuppr, creation);
     cree(FicSources, creation);
     cree(FicChpsSimple, creation);
     cree(FicExtEvens, creation);
@@ -114,6 +118,8 @@ void TGestFichier::OuvrirFichier(bool leger, bool toutEnUneFois)
         return;
     if (!(AncienFormat && leger && !toutEnUneFois) && !OuvreBaseDonnees(leger))
         return;
+    if (AncienFormat)
+        FicPersSuppr = std::make_unique<TFicPersSuppr>(this, false);
     LitIdGenea();
     if (leger)
         return;
@@ -157,6 +163,8 @@ void TGestFichier::FermerFichiers()
     SansException([this] { delete ModuleBDD; });
     ModuleBDD = nullptr;
     Detruit(FicIllustrations);
+    Detruit(FicExtPersons);
+    Detruit(FicPersSuppr);
     Detruit(FicSources);
     Detruit(FicChpsSimple);
     Detruit(FicExtEvens);
@@ -168,6 +176,10 @@ void TGestFichier::FermerFichiers()
 void TGestFichier::EcritureEntete()
 {
     try {
+        if (FicExtPersons)
+            FicExtPersons->EcritureEntete();
+        if (FicPersSuppr)
+            FicPersSuppr->EcritureEntete();
         if (FicNotes)
             FicNotes->EcritureEntete();
     } catch (...) {
@@ -178,8 +190,11 @@ void TGestFichier::EcritureEntete()
 void TGestFichier::Flush()
 {
     try {
-        if (FicNotes && FicNotes->Fichier)
-            FicNotes->Fichier->Flush();
+        for (TFichierEnreg* f : {FicExtPersons ? FicExtPersons->Fichier.get() : nullptr,
+                                 FicPersSuppr ? FicPersSuppr->Fichier.get() : nullptr,
+                                 FicNotes ? FicNotes->Fichier.get() : nullptr})
+            if (f)
+                f->Flush();
     } catch (...) {
     }
 }

@@ -49,14 +49,10 @@ void TSource::LectureAncien(int32_t no)
     Enreg.Raz();
     if (No == 0 || gest->Erreur || no > Owner->NbEnreg)
         return;
-    std::vector<uint8_t> tampon(TEnregPrive::Taille);
     // Records are 336 bytes apart; a failed read stays reported through the error flag.
-    if (!LitEnreg(*gest, Owner->Fichier.get(), no, tampon))
-        return;
     TEnregPrive prive;
-    TRecordReader r(tampon);
-    prive.Lit(r);
-    TransfertVersPublic(prive);
+    if (LitEnregStocke(*gest, Owner->Fichier.get(), no, TEnregPrive::Taille, prive))
+        TransfertVersPublic(prive);
 }
 
 void TSource::TransfertVersPublic(TEnregPrive e)
