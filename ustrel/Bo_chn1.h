@@ -17,10 +17,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TStrings;
+class TStream;
 
 // ---------------------------------------------------------------------------------------------
 // Blanks, fill and width. A blank is the space alone; "trim" removes every character up to the
@@ -89,6 +92,7 @@ char* ElimineMultiSeparateur(const char* text, char separator, char* dest, std::
 char16_t* ElimineMultiSeparateur(const char16_t* text, char16_t separator, char16_t* dest,
                                  std::size_t capacity);
 UnicodeString ElimineMultiSeparateur(const UnicodeString& text, char separator);
+AnsiString ElimineMultiSeparateur(const AnsiString& text, char separator);
 int NoEltWithPosCursor(const char* text, char separator, int cursor);
 int NoEltWithPosCursor(const char* text, const char* separatorText, int cursor);
 // Index from 0 of the first character of element n, or -1.
@@ -302,6 +306,203 @@ int strcmpIgnDiac(const char* a, const char* b);
 // '*' matches any run of characters; nothing else is a wildcard. 1 (true) on a match.
 int StrCmpMasque(const char* mask, const char* text);
 bool StrCmpMasque(const char16_t* mask, const char16_t* text);
+
+// ---------------------------------------------------------------------------------------------
+// Similarity scores.
+
+// Jaro-Winkler similarity from 0 to 1 of the texts as they are (callers fold case and accents).
+long double ComparerChaines(const AnsiString& a, const AnsiString& b);
+// Percentage from 0 to 100 mixing the Levenshtein similarity of the whole texts (40 %) and of the
+// shorter against its best window of the longer (60 %), case, accents and spaces ignored. The
+// distance looks at the first 256 characters of each text.
+long double SmartSimilarity(const UnicodeString& a, const UnicodeString& b);
+
+// ---------------------------------------------------------------------------------------------
+// Character sets: OEM (DOS) and ANSEL bytes against cp1252, UTF-8, form C. Characters outside the
+// tables pass unchanged.
+
+// dest may be the source's own buffer; it must hold the source.
+char* Oem2Ansi(const char* source, char* dest);
+// 16-bit text read from OEM bytes as if they were cp1252.
+char16_t* Oem2Ansi(const char16_t* source, char16_t* dest);
+char* Ansi2Oem(const char* source, char* dest);
+AnsiString Ansi2Oem(const AnsiString& text);
+AnsiString Ansel2Ansi(const AnsiString& text);
+AnsiString Ansi2Ansel(const AnsiString& text);
+std::string to_utf8(const char16_t* text, int length);
+std::string to_utf8(const std::u16string& text);
+// cp1252 bytes, with the best fit for characters it lacks.
+std::string to_ACP(const char16_t* text, int length);
+std::string to_ACP(const std::u16string& text);
+UnicodeString NormalizeToNFC(const UnicodeString& text);
+// Record: 32-bit N (0 for an empty text, else 1 + the UTF-8 byte count), then when N > 0 the byte
+// count modulo 256 and the UTF-8 bytes. Reading a record that the stream ends inside, or whose
+// N outruns the stream, raises EReadError with the position left where it was.
+void WriteUnicodeString(const UnicodeString& text, TStream* stream);
+UnicodeString ReadUnicodeString(TStream* stream);
+
+// ---------------------------------------------------------------------------------------------
+// Place and address texts.
+
+// Empty, or only ".".
+bool LieuVide(const AnsiString& place);
+// " au" and the place without its leading "Le", " aux" without "Les", else " à " and the place.
+void ArrangePourLiaisonLieu(UnicodeString& liaison, UnicodeString& place);
+UnicodeString ArrangePourLiaisonLieu(const UnicodeString& place);
+// The separator (and a blank when asked) when both texts are non-empty, else an empty text.
+AnsiString AjoutCarCond(const char* first, const char* second, bool blank, const AnsiString& separator);
+AnsiString Virgule(const char* first, const char* second, bool blank);
+AnsiString Virgule(const AnsiString& first, const AnsiString& second, bool blank);
+// " ;" after a non-empty rest, with a blank when the next part is not empty.
+AnsiString PointVirgule(const AnsiString& rest, const AnsiString& next, bool flag);
+// Four positional parts joined by " ;" (trailing empty parts dropped): 'Paris ; 75 ; ; France'.
+UnicodeString ConstuitChnLieuPointVirgule(const UnicodeString& a, const UnicodeString& b, const UnicodeString& c,
+                                          const UnicodeString& d);
+UnicodeString EntreParenthese(const UnicodeString& text, bool blank);
+AnsiString EntreGuillemet(const AnsiString& text);
+// Capitals without accents, punctuation removed, blanks single; France gives an empty text.
+AnsiString ArrangePays(const AnsiString& country);
+AnsiString ArrangeAdresse(const AnsiString& address);
+// The same keeping the apostrophe.
+AnsiString ArrangeNom(const AnsiString& name);
+
+// ---------------------------------------------------------------------------------------------
+// E-mail and web texts.
+
+// The form local@name.suffix, no blank; a second text "o" refuses every address.
+bool EMailOk(const AnsiString& address, const AnsiString& second);
+// A typed address cleaned and corrected (usual typing errors, misspelt providers, missing
+// suffix); an empty text for the placeholders of the entry fields.
+AnsiString ArrangeMail(const AnsiString& address);
+// Backslashes removed; the text's UTF-8 bytes percent-encoded except letters, digits and "-._~".
+void NettoieChnParamWeb(AnsiString& text);
+
+// ---------------------------------------------------------------------------------------------
+// Key/value text maps. Lines of at most 998 characters: the key, the separator, the value; keys
+// of at most 300 characters and values built within 300. Inserting never replaces: the first
+// occurrence of a key wins. Failures leave the map (or the file) as it was, silently.
+
+using TMapAnsi = std::map<AnsiString, AnsiString>;
+using TMapUnicode = std::map<UnicodeString, UnicodeString>;
+
+void ChargeMas(TMapAnsi& map, const AnsiString& fileName, char separator);
+// The values are read as UTF-8.
+void ChargeMus(TMapUnicode& map, const AnsiString& fileName, char16_t separator);
+// Lines "key value" ending with CR LF, in key order; the file is replaced whole.
+void SauveMas(TMapAnsi map, const AnsiString& fileName);
+// "key value\n" per pair, for editing.
+AnsiString GetTextMas(TMapAnsi map);
+void SetTextMas(TMapAnsi& map, const AnsiString& text);
+
+// ---------------------------------------------------------------------------------------------
+// File names and digests. File names are UTF-8 on disk; the 8-bit paths are cp1252.
+
+// -3 empty, -1 a character of "*+,./:\\", else 0.
+int NomFichierIncorrect(const char* name);
+// Trims the name in place; true when it is not empty and holds none of \ / : * ? " < > |.
+bool NomFichierCorrect(UnicodeString& name);
+// A new empty file of the temporary folder whose name begins with the prefix's first three
+// characters; empty when it cannot be created.
+AnsiString GetTempFileNameA(const char* prefix);
+// 'arbre.pdf' and 2 give 'arbre (2).pdf'.
+AnsiString GetPathFileIndex(const AnsiString& path, int number);
+// A path naming no existing file but the kept one (compared without case); numbering starts at
+// the number given (1 when 0 or less) and the number used is written back.
+AnsiString GetUniquePathFile(const AnsiString& path, int& number, const UnicodeString& keptPath);
+// 32 lower-case hexadecimal digits of the MD5 of the text's UTF-8 bytes.
+UnicodeString CalculateMD5(const UnicodeString& text);
+// The same of a file's bytes; raises EFOpenError when the file cannot be opened, EReadError when
+// it cannot be read through.
+UnicodeString CalculateMD5File(const UnicodeString& fileName);
+
+// ---------------------------------------------------------------------------------------------
+// Regular expressions, POSIX extended syntax, ASCII classes.
+
+// -1 for a null argument, 1 when the text holds a match, 0 otherwise (a bad pattern included).
+int ExpressionReguliere(const char* text, const char* pattern);
+// The whole match of the first match; match is written only on success.
+bool MatchRegex(const AnsiString& pattern, const AnsiString& text, AnsiString& match);
+// The same on the UTF-8 bytes of the texts.
+bool MatchRegex(const UnicodeString& pattern, const UnicodeString& text, UnicodeString& match);
+// The first web address of the text, without trailing punctuation.
+bool SearchUrl(const UnicodeString& text, UnicodeString& address);
+// True when the trimmed text as a whole is an e-mail address.
+bool SearchEmail(const AnsiString& text, AnsiString& address);
+
+// ---------------------------------------------------------------------------------------------
+// Person, number and character texts.
+
+AnsiString AjouteFeminin(bool feminine);
+AnsiString RetChnMF(bool first, const AnsiString& firstText, const AnsiString& secondText);
+// 1234567 with ' ' gives '1 234 567'; a minus sign stays in front of the first group.
+AnsiString SeparateurMillier(int number, char separator);
+// Letters and dotted descendant numberings ('12-ABC' and '12-1.2.3') one into the other, past the
+// prefix ending with "-" unless the whole text is converted; null (buffer unchanged) without a
+// prefix to keep, or when the result would not fit the buffer of `capacity` characters.
+char* ConversionPelissierAboville(char* buffer, std::size_t capacity, bool whole);
+// Capitals and digits mirrored (A-Z, 0-9), other characters "~": ascending keys, descending texts.
+AnsiString ChaineOrdreInverse(const AnsiString& text);
+// A control character among the first `length` characters (negative: all).
+bool ExisteControl(const char* text, int length);
+// Only digits, or the extra character when it is not zero.
+bool UniquementChiffre(const AnsiString& text, char extra);
+
+// ---------------------------------------------------------------------------------------------
+// Numbers and ordinals in words (French).
+
+// 80 'quatre-vingts', 70 'soixante dix', 1000 'un mille'.
+AnsiString ChiffreEnLettre(uint32_t number);
+// '1er', '1ère', '2ème'.
+AnsiString RangNum(int rank, bool feminine);
+// 'premier', 'Première', 'vingt et unièmes'; figures above 30.
+AnsiString RangChn(int rank, bool capital, bool feminine, bool plural);
+// kind 0 feminine ordinal in figures, 1 plain figures, 2 feminine ordinal in words, else empty.
+AnsiString ChargeChnRang(int number, int kind);
+// Roman numerals of a decimal text of up to three digits.
+AnsiString NombreRomain(const AnsiString& decimal);
+// The number in base 26 written A to Z: 0 'A', 26 'BA'.
+AnsiString CalculRenvoiNo(long number);
+
+// ---------------------------------------------------------------------------------------------
+// Criteria equations: numbered conditions combined by "et", "ou", "non" and parentheses, elements
+// separated by blanks ('1 et ( 2 ou non 3 )'), evaluated in three-valued logic.
+
+inline constexpr int kLongueurMaxEquation = 999;
+
+// Lower case and one blank around each word and parenthesis, in place; the buffer of `capacity`
+// characters must hold the result, else the text is left unchanged.
+char* MiseEnFormeEquation(char* text, std::size_t capacity);
+// The message of a validation code; empty for 0.
+AnsiString RetMsgErreurValiditeEquation(short code);
+
+class TEquation {
+public:
+    // A text longer than kLongueurMaxEquation characters is refused: the equation is then null
+    // and not valid (code 3).
+    explicit TEquation(const char* text);
+
+    bool IsNull() const { return Texte.empty(); }
+    // Code 0 when valid, else the first fault met: 1 to 6 (see the messages).
+    bool Validite(short& code, int conditionCount) const;
+    // values[n-1] is the result of condition n; conditions above `known` (0: all known) and above
+    // the values are undetermined. The undetermined flag, when given, is set for an undetermined
+    // result, which reads false.
+    bool Resolution(const std::vector<bool>& values, int known, bool* undetermined) const;
+
+    // The value, 0, 1 or 2, of an evaluation text of "0", "1", "2", "!", "*", "+" and parentheses;
+    // 2 for a text that is not well formed.
+    static int ResolutionEquationBinaire(const std::string& text);
+    // Cuts the group that ends at the first ")" out of the text, its content (without the
+    // parentheses) going to `content`; the place where the group stood, or npos when the text holds
+    // no whole group.
+    static std::size_t Extraire(std::string& text, std::string& content);
+    // Reduces a text without parentheses to its one-character value ("2" when not well formed).
+    static void Reduire(std::string& text);
+
+private:
+    std::string Texte;
+    bool Refusee = false;
+};
 
 // ---------------------------------------------------------------------------------------------
 // Date and event texts.

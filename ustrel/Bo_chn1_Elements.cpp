@@ -335,6 +335,11 @@ UnicodeString ElimineMultiSeparateur(const UnicodeString& text, char separator)
     return ChaineU(SansMultiSeparateur(VueU(text), Car16(separator)));
 }
 
+AnsiString ElimineMultiSeparateur(const AnsiString& text, char separator)
+{
+    return AnsiString(SansMultiSeparateur(text.view(), separator));
+}
+
 int NoEltWithPosCursor(const char* text, char separator, int cursor)
 {
     const std::string_view t = VueZ(text);

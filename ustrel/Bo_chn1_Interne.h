@@ -94,4 +94,15 @@ inline char16_t Car16(char c)
     return static_cast<char16_t>(static_cast<unsigned char>(c));
 }
 
+// The text without any character of the set (the removal of the cleaning routines, where
+// EnleveCars would leave blanks).
+inline AnsiString SansCaracteres(const AnsiString& text, std::string_view set)
+{
+    std::string s;
+    for (char c : text.view())
+        if (set.find(c) == std::string_view::npos)
+            s += c;
+    return AnsiString(std::move(s));
+}
+
 }  // namespace bo_chn1
