@@ -19,6 +19,8 @@
 #include "platform/DateTime.h"
 #include "platform/UnicodeString.h"
 
+#include <QChar>
+
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -40,6 +42,13 @@ int AjusteRang(int rang);
 
 // The folder (or a file inside it) of the delivered default field-definition and tag files.
 extern UnicodeString asStructFilenameNew;
+
+// A town being shortened: its words and the delimiter that joins them.
+struct TListeMots {
+    std::vector<UnicodeString> Mots;
+    QChar Delimiteur = u' ';
+    UnicodeString Texte() const;
+};
 
 class TGestFichier {
 public:
@@ -112,6 +121,16 @@ public:
     int32_t GetNoFicheDsitCaum();
     void SetNoFicheDsitCaum(int32_t no);
     void GetDateFile(TDateTime& date, TDateTime& heure);
+
+    // Town names shortened to a length.
+    static UnicodeString GetLieuAbrgPar(const UnicodeString& commune, const UnicodeString& code, int longueur);
+    static UnicodeString GetResumCommune(const UnicodeString& commune, int longueur);
+    static UnicodeString GetResumCommuneExeptions(const UnicodeString& commune, int longueur);
+    static void ResumFirstParticule(TListeMots& liste);
+    static void ResumFirstSmallWord(TListeMots& liste);
+    static void ResumWordByWord(TListeMots& liste, int n);
+    static void DeleteLastResumParticule(TListeMots& liste);
+    static UnicodeString CleanResumPlace(const TListeMots& liste);
 
     // Another thread wrote or read a person less than 1000 ms ago.
     bool CheckIfIsWriting() const;
