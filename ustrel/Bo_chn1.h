@@ -1,16 +1,20 @@
 #pragma once
 // Text routines of Ustrel: separated element lists, blanks and widths, numbers read from texts,
-// case and accents, replacement, null-safe C texts, search, phonetic codes and particles.
+// case and accents, replacement, null-safe C texts, search, phonetic codes and particles,
+// similarity scores, character sets, place, mail and web texts, key/value files, file names and
+// digests, regular expressions, numbers in words and criteria equations.
 //
 // Texts come in four forms: 8-bit zero-terminated (cp1252, char), 16-bit zero-terminated
 // (char16_t), AnsiString and UnicodeString. Positions count from 1 in the counted strings and from
-// 0 in zero-terminated texts. Failures are results (empty text, 0, -1, false), never exceptions.
+// 0 in zero-terminated texts. Failures are results (empty text, 0, -1, false), never exceptions,
+// but for the stream and file readers that say so.
 // Routines that copy into a caller's destination or lengthen a text in its own buffer take the
 // buffer's capacity in characters (terminator included): a destination receives at most
 // capacity - 1 characters, and a text that would outgrow its buffer is left unchanged. The case
-// conversions, which write exactly as many characters as their source, and the null-safe C-text
-// helpers keep the C library's contract: the destination holds the result. A null
-// zero-terminated text reads as empty. No routine keeps state: any thread may call them.
+// conversions and the OEM conversions, which write exactly as many characters as their source,
+// and the null-safe C-text helpers keep the C library's contract: the destination holds the
+// result. A null zero-terminated text reads as empty. No routine keeps state: any thread may call
+// them.
 
 #include "platform/AnsiString.h"
 #include "platform/UnicodeString.h"

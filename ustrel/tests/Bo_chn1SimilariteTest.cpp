@@ -34,6 +34,8 @@ TEST(Similarity, JaroWinklerOfNamePairs)
         {"", "", 0},
         {"MARTINEAU", "MARTINEZ", 0.930556},  // prefix bonus stops at 4 characters
         {"ABCDEFGH", "ABXXXXXX", 0.5},        // Jaro at or below 0.7 gets no prefix bonus
+        {"ABCDE", "ACBEDXXXXX", 0.7},         // exactly 0.7: 5 matches, 2 transpositions
+        {"ABCDE", "ACBEDXXXX", 0.746667},     // just above (0.718519): the bonus of 1 character
     };
     for (const SPaire& c : cas)
         EXPECT_NEAR(static_cast<double>(ComparerChaines(c.a, c.b)), c.attendu, 5e-7) << c.a << " / " << c.b;
