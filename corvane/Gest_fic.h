@@ -6,6 +6,7 @@
 // a worker thread that reads a genealogy builds its own object.
 
 #include "corvane/Gest_fic_ChpsSimple.h"
+#include "corvane/Gest_fic_Dupli.h"
 #include "corvane/Gest_fic_Evenement.h"
 #include "corvane/Gest_fic_FichierEnreg.h"
 #include "corvane/Gest_fic_Illustration.h"
@@ -176,6 +177,8 @@ public:
     int TypeClassementEven = 0;
 
     // Stores, created by OuvrirFichier / NouveauFichier and destroyed by FermerFichiers.
+    std::unique_ptr<TFicDupli> FicQualites;
+    std::unique_ptr<TFicDupli> FicParentes;
     std::unique_ptr<TFicIllustrations> FicIllustrations;
     std::unique_ptr<TFicSources> FicSources;
     std::unique_ptr<TFicChpsSimple> FicChpsSimple;

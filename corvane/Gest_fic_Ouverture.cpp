@@ -100,6 +100,10 @@ void TGestFichier::CreeMagasins(bool creation)
         if (!Erreur)
             magasin = std::make_unique<T>(this, creer);
     };
+    if (!Erreur)
+        FicQualites = std::make_unique<TFicDupli>(this, tfQualites, creation);
+    if (!Erreur)
+        FicParentes = std::make_unique<TFicDupli>(this, tfParentes, creation);
     cree(FicIllustrations, creation);
     if (AncienFormat)
         cree(FicExtPersons, creation);
@@ -162,6 +166,8 @@ void TGestFichier::FermerFichiers()
 {
     SansException([this] { delete ModuleBDD; });
     ModuleBDD = nullptr;
+    Detruit(FicQualites);
+    Detruit(FicParentes);
     Detruit(FicIllustrations);
     Detruit(FicExtPersons);
     Detruit(FicPersSuppr);
@@ -176,6 +182,10 @@ void TGestFichier::FermerFichiers()
 void TGestFichier::EcritureEntete()
 {
     try {
+        if (FicQualites)
+            FicQualites->EcritureEntete();
+        if (FicParentes)
+            FicParentes->EcritureEntete();
         if (FicExtPersons)
             FicExtPersons->EcritureEntete();
         if (FicPersSuppr)
@@ -190,7 +200,9 @@ void TGestFichier::EcritureEntete()
 void TGestFichier::Flush()
 {
     try {
-        for (TFichierEnreg* f : {FicExtPersons ? FicExtPersons->Fichier.get() : nullptr,
+        for (TFichierEnreg* f : {FicQualites ? FicQualites->Fichier.get() : nullptr,
+                                 FicParentes ? FicParentes->Fichier.get() : nullptr,
+                                 FicExtPersons ? FicExtPersons->Fichier.get() : nullptr,
                                  FicPersSuppr ? FicPersSuppr->Fichier.get() : nullptr,
                                  FicNotes ? FicNotes->Fichier.get() : nullptr})
             if (f)
