@@ -58,15 +58,21 @@ TGenerateur& Generateur()
     return generateur;
 }
 
-// n random digits, least significant first, the top one passed through garde; normalised.
-void ChiffresAleatoires(int32_t n, verylong* h, uint32_t (*garde)(uint32_t chiffre, int32_t k), int32_t k)
+// Random digits for a number of k > 0 bits, least significant first, normalised. The top digit
+// keeps its bits below bit k, and with exact also sets bit k - 1 (a number of exactly k bits).
+void ChiffresAleatoires(int32_t k, bool exact, verylong* h)
 {
+    const int32_t n = (k + kBitsChiffre - 1) / kBitsChiffre;
     thread_local TBrouillon tirage;
     _zsetlength(tirage.Adresse(), n);
     int32_t* r = *tirage.Adresse();
     for (int32_t i = 1; i <= n; ++i)
         r[i] = _zrandom(static_cast<int32_t>(kBase));
-    r[n] = static_cast<int32_t>(garde(static_cast<uint32_t>(r[n]), k));
+    const int32_t bits = k - (n - 1) * kBitsChiffre;  // 1 to 30
+    uint32_t haut = static_cast<uint32_t>(r[n]) & ((uint32_t{1} << bits) - 1);
+    if (exact)
+        haut |= uint32_t{1} << (bits - 1);
+    r[n] = static_cast<int32_t>(haut);
     Normalise(r, n, false);
     _zcopy(tirage.Lien(), h);
 }
@@ -110,35 +116,22 @@ void _zrandomb(cverylong b, verylong* h)
     }
     thread_local TBrouillon borne;
     _zcopy(b, borne.Adresse());
-    const int32_t n = Taille(Lu(b)) + 1;
-    ChiffresAleatoires(n, h, [](uint32_t chiffre, int32_t) { return chiffre; }, 0);
+    ChiffresAleatoires((Taille(Lu(b)) + 1) * kBitsChiffre, false, h);
     _zquickmod(h, borne.Lien());
 }
 
 void _zrandoml(int32_t k, verylong* h)
 {
-    if (k <= 0) {
+    if (k <= 0)
         _zzero(h);
-        return;
-    }
-    ChiffresAleatoires((k + kBitsChiffre - 1) / kBitsChiffre, h,
-                       [](uint32_t chiffre, int32_t k) {
-                           const int32_t haut = (k - 1) % kBitsChiffre;
-                           return (chiffre & ((2u << haut) - 1)) | (1u << haut);
-                       },
-                       k);
+    else
+        ChiffresAleatoires(k, true, h);
 }
 
 void _zrandoml1(int32_t k, verylong* h)
 {
-    if (k <= 0) {
+    if (k <= 0)
         _zzero(h);
-        return;
-    }
-    ChiffresAleatoires((k + kBitsChiffre - 1) / kBitsChiffre, h,
-                       [](uint32_t chiffre, int32_t k) {
-                           const int32_t bits = k % kBitsChiffre;
-                           return bits == 0 ? chiffre : chiffre & ((1u << bits) - 1);
-                       },
-                       k);
+    else
+        ChiffresAleatoires(k, false, h);
 }

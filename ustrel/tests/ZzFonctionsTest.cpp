@@ -5,6 +5,8 @@
 
 #include "platform/Exceptions.h"
 
+#include "ustrel/tests/ZzTestOutils.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -25,20 +27,6 @@ std::string Texte(const ZZ& a)
     return zAnsiString(a, true).str();
 }
 
-// "EMathError: text", "Exception: text" or "aucune exception".
-template <class F>
-std::string Erreur(F&& f)
-{
-    try {
-        f();
-    } catch (const EMathError& e) {
-        return std::string("EMathError: ") + e.what();
-    } catch (const Exception& e) {
-        return std::string("Exception: ") + e.what();
-    }
-    return "aucune exception";
-}
-
 // A heap number of the layer, for results beyond a ZZ.
 class Nombre {
 public:
@@ -47,16 +35,9 @@ public:
     Nombre(const Nombre&) = delete;
     Nombre& operator=(const Nombre&) = delete;
     ~Nombre() { _zfree(&h); }
-    std::string Texte() const
-    {
-        ZZ z;
-        _zcopy(h, z.AdrLien());
-        return ::Texte(z);
-    }
     verylong h = nullptr;
 };
 
-const char* const kCapacite = "EMathError: internal error: can't grow this verylong";
 const char* const k2Puissance180 = "1532495540865888858358347027150309183618739122183602176";
 
 }  // namespace

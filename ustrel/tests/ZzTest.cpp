@@ -5,6 +5,8 @@
 #include "platform/Exceptions.h"
 #include "platform/RecordFields.h"
 
+#include "ustrel/tests/ZzTestOutils.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -40,24 +42,8 @@ bool Egaux(const ZZ& a, const ZZ& b)
     return _zcompare(a.Lien(), b.Lien()) == 0;
 }
 
-// "EMathError: text", "Exception: text" (a general exception that is not a math error) or what
-// happened instead.
-template <class F>
-std::string Erreur(F&& f)
-{
-    try {
-        f();
-    } catch (const EMathError& e) {
-        return std::string("EMathError: ") + e.what();
-    } catch (const Exception& e) {
-        return std::string("Exception: ") + e.what();
-    }
-    return "aucune exception";
-}
-
 const char* const k2Puissance100 = "1267650600228229401496703205376";
 const char* const k2Puissance180 = "1532495540865888858358347027150309183618739122183602176";
-const char* const kCapacite = "EMathError: internal error: can't grow this verylong";
 const char* const kMauvaisTexte = "Exception: bad ZZ input";
 
 }  // namespace
