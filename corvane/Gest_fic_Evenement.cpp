@@ -257,6 +257,30 @@ void TEvenement::ChargerTableauxBDD()
     Enreg.GetPersAssociee();
 }
 
+UnicodeString TexteQualite(TGestFichier* gest, int32_t no)
+{
+    return gest && gest->FicQualites ? gest->FicQualites->Charge(no) : UnicodeString();
+}
+
+UnicodeString TexteParente(TGestFichier* gest, int32_t no)
+{
+    return gest && gest->FicParentes ? gest->FicParentes->Charge(no) : UnicodeString();
+}
+
+UnicodeString TEvenement::RetParenteQualitePourNoPers(int32_t noPers)
+{
+    const int rang = Enreg.ChercheRgNoPersAssociee(noPers);
+    if (rang < 0)
+        return UnicodeString();
+    TGestFichier* gest = Genealogie();
+    const TPersAssociee& p = Enreg.PersAssociee(rang);
+    UnicodeString texte = TexteQualite(gest, p.Qualite);
+    const UnicodeString parente = TexteParente(gest, p.Parente);
+    if (!parente.IsEmpty())
+        texte += (texte.IsEmpty() ? UnicodeString() : UnicodeString(u" - ")) + parente;
+    return texte.IsEmpty() ? texte : UnicodeString(u" (") + texte + u") ";
+}
+
 int TEvenement::CherchePersAssociee(int32_t noPers)
 {
     return Enreg.ChercheRgNoPersAssociee(noPers) + 1;

@@ -163,11 +163,8 @@ public:
     UnicodeString ChargeSources(int style, bool avecUrl);
     bool ExistSource(const UnicodeString& type, const UnicodeString& descriptif, bool exact,
                      const UnicodeString& numero, const UnicodeString& url);
-    UnicodeString ChargeNotes(int style);
-    UnicodeString ChargePersonnesCitees(int style);
     int CherchePersAssociee(int32_t noPers);
     UnicodeString RetParenteQualitePourNoPers(int32_t noPers);
-    bool VerifLienHorsFichier();
 
     TGestFichier* Genealogie() const;
 
@@ -180,6 +177,10 @@ private:
     void LectureBDD();
     void EnregistrementBDD();
 };
+
+// Texts of the genealogy's qualities and kinships value lists; empty without the list.
+UnicodeString TexteQualite(TGestFichier* gest, int32_t no);
+UnicodeString TexteParente(TGestFichier* gest, int32_t no);
 
 // Chronological order of two events (the order of the date sorts; ties stay unordered).
 bool SortEventByDate(TEvenement a, TEvenement b);

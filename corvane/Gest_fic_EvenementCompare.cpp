@@ -68,14 +68,21 @@ bool TEvenement::TEnreg::operator==(TEnreg autre)
             return false;
     }
 
-    // Within one genealogy equal value-list numbers are equal texts (a list holds each value once).
+    // Cited persons are compared by what their quality and kinship say.
     const int nbCitees = CountPersAssociee();
     if (nbCitees != autre.CountPersAssociee())
         return false;
     for (int i = 0; i < nbCitees; ++i) {
         const TPersAssociee& p = PersAssociee(i);
-        const int rang = autre.ChercheRgNoPersAssociee(p.Lien.No);
-        if (rang < 0 || autre.PersAssociee(rang).Qualite != p.Qualite || autre.PersAssociee(rang).Parente != p.Parente)
+        const UnicodeString qualite = TexteQualite(gest, p.Qualite);
+        const UnicodeString parente = TexteParente(gest, p.Parente);
+        bool trouve = false;
+        for (int j = 0; j < nbCitees && !trouve; ++j) {
+            const TPersAssociee& q = autre.PersAssociee(j);
+            trouve = q.Lien.No == p.Lien.No && TexteQualite(gest, q.Qualite) == qualite
+                && TexteParente(gest, q.Parente) == parente;
+        }
+        if (!trouve)
             return false;
     }
 

@@ -290,3 +290,30 @@ TEST_F(GestFicGenealogieTest, RelativePicturePathsResolveAgainstTheGivenBaseFold
     EXPECT_EQ(image.Enreg.Chemin, UnicodeString(u"Images/b.jpg"));
     EXPECT_TRUE(QFile::exists(g->Repertoire + u"Images/b.jpg"));
 }
+
+TEST_F(GestFicGenealogieTest, CitedPersonsSayTheirQualityAndKinship)
+{
+    auto g = Ouvre(chemin, true);
+    ASSERT_FALSE(g->Erreur);
+    const int32_t temoin = g->FicQualites->Cherche(TEltDupWideChn(0, u"T\u00e9moin"), true);
+    const int32_t oncle = g->FicParentes->Cherche(TEltDupWideChn(0, u"Oncle"), true);
+    TEvenement even(g->FicEvens.get(), 0);
+    even.Enreg.SetLibelleChamps("MARIAGE");
+    even.Enreg.NoPersA = 1;
+    even.Enreg.AjoutPersAssociee(TPersAssociee(TLienPers(7, 0), temoin, oncle));
+    even.Enreg.AjoutPersAssociee(TPersAssociee(TLienPers(8, 0), temoin, 0));
+    even.Enregistrement(-3, nullptr, -1, -1);
+    g.reset();
+
+    auto relue = Ouvre(chemin, false);
+    TEvenement lu(relue->FicEvens.get(), even.Enreg.NoEven);
+    EXPECT_EQ(lu.RetParenteQualitePourNoPers(7), UnicodeString(u" (T\u00e9moin - Oncle) "));
+    EXPECT_EQ(lu.RetParenteQualitePourNoPers(8), UnicodeString(u" (T\u00e9moin) "));
+    EXPECT_TRUE(lu.RetParenteQualitePourNoPers(9).IsEmpty());
+    EXPECT_EQ(lu.CherchePersAssociee(7), 1);
+
+    TEvenement autre(relue->FicEvens.get(), even.Enreg.NoEven);
+    EXPECT_TRUE(lu.Enreg == autre.Enreg);
+    autre.Enreg.PersAssociee(1).Parente = oncle;
+    EXPECT_FALSE(lu.Enreg == autre.Enreg);
+}
