@@ -77,6 +77,7 @@ void TModuleBDD::StartBatch()
 {
     if (BatchPostCount != 0)
         EndBatch(true);
+    ACRDatabase.Connection().SetBulkWrites(true);
     ACRDatabase.StartTransaction();
     BatchPostCount = 1;
 }
@@ -90,6 +91,7 @@ void TModuleBDD::EndBatch(bool commit)
         ACRDatabase.Commit();
     else
         ACRDatabase.Rollback();
+    ACRDatabase.Connection().SetBulkWrites(false);
 }
 
 void TModuleBDD::DeleteInTable(TACRTable& table) { table.Delete(); }

@@ -15,7 +15,7 @@ TACRStatement::TACRStatement(TACRConnection& connection, sqlite3_stmt* stmt, boo
     : connection_(&connection), stmt_(stmt), busy_(busy) {}
 
 TACRStatement::TACRStatement(TACRStatement&& other) noexcept
-    : connection_(other.connection_), stmt_(other.stmt_), busy_(other.busy_)
+    : connection_(other.connection_), stmt_(other.stmt_), busy_(other.busy_), texts_(std::move(other.texts_))
 {
     other.stmt_ = nullptr;
 }
@@ -43,8 +43,9 @@ void TACRStatement::Bind(int index, const TACRValue& value)
     } else if (value.IsFloat()) {
         rc = sqlite3_bind_double(stmt_, index, value.AsFloat());
     } else if (value.IsText()) {
-        const QByteArray u = value.AsText().toUtf8();
-        rc = sqlite3_bind_text64(stmt_, index, u.constData(), static_cast<sqlite3_uint64>(u.size()), SQLITE_TRANSIENT,
+        // The statement keeps the converted text as long as the binding: SQLite need not copy it.
+        const QByteArray& u = texts_.emplace_back(value.AsText().toUtf8());
+        rc = sqlite3_bind_text64(stmt_, index, u.constData(), static_cast<sqlite3_uint64>(u.size()), SQLITE_STATIC,
                                  SQLITE_UTF8);
     } else {
         const QByteArray b = value.AsBytes();
@@ -220,6 +221,33 @@ int64_t TACRConnection::DataVersion()
     // data_version moves with the commits of other connections, total_changes with our own writes.
     const int64_t others = QueryInt(QStringLiteral("PRAGMA data_version"));
     return (others << 40) ^ sqlite3_total_changes64(db_);
+}
+
+void TACRConnection::SetBulkWrites(bool on)
+{
+    if (on == BulkWrites())
+        return;
+    if (on) {
+        bulkCacheSize_ = QueryInt(QStringLiteral("PRAGMA cache_size"));
+        bulkCheckpoint_ = QueryInt(QStringLiteral("PRAGMA wal_autocheckpoint"));
+        // 256 MiB of pages, and a checkpoint every 64 MiB of log rather than every 4 MiB: the
+        // indexes' pages then reach the file once per checkpoint, not once per commit.
+        Exec(QStringLiteral("PRAGMA cache_size=-262144; PRAGMA wal_autocheckpoint=16384"));
+        bulk_ = true;
+        return;
+    }
+    Exec(QStringLiteral("PRAGMA cache_size=") + QString::number(bulkCacheSize_) +
+         QStringLiteral("; PRAGMA wal_autocheckpoint=") + QString::number(bulkCheckpoint_));
+    bulk_ = false;
+    if (!InTransaction())
+        Checkpoint();
+}
+
+void TACRConnection::Checkpoint()
+{
+    // A reader of another connection may keep part of the log: the checkpoint then does what it can.
+    auto st = Prepare(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    st.Run();
 }
 
 void TACRConnection::SetProgressHandler(std::function<bool()> handler)

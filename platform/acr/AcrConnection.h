@@ -7,6 +7,7 @@
 #include "platform/acr/AcrValue.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <functional>
 #include <memory>
@@ -44,6 +45,7 @@ private:
     TACRConnection* connection_;
     sqlite3_stmt* stmt_;
     bool* busy_;
+    QVarLengthArray<QByteArray, 8> texts_;  // bound texts, alive as long as their binding
 };
 
 class TACRConnection {
@@ -72,6 +74,12 @@ public:
     // Changes whenever this connection or another one wrote: caches of counts compare it.
     int64_t DataVersion();
 
+    // For a long run of write transactions: a larger page cache and rarer checkpoints; switching
+    // it off restores both and checkpoints the log into the file.
+    void SetBulkWrites(bool on);
+    bool BulkWrites() const { return bulk_; }
+    void Checkpoint();
+
     // The handler is called regularly during long statements; returning true aborts them.
     void SetProgressHandler(std::function<bool()> handler);
     void Interrupt();
@@ -87,4 +95,7 @@ private:
     };
     std::unordered_map<QString, Cached> cache_;
     std::function<bool()> progress_;
+    bool bulk_ = false;
+    int64_t bulkCacheSize_ = 0;  // the settings that bulk writes replace
+    int64_t bulkCheckpoint_ = 0;
 };

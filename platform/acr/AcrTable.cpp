@@ -122,6 +122,8 @@ void TACRTable::Prepare()
     }
     filter_ = filtered_ ? CompileACRFilter(filterText_, def_) : TACRCompiledFilter{};
     countVersion_ = -1;
+    insertSql_.clear();
+    updateSql_.clear();
 }
 
 QString TACRTable::Tuple(size_t count, bool withRowId) const
@@ -585,6 +587,32 @@ bool TACRTable::HandleError(const TACRErrorEvent& handler, const EACRError& erro
     return action == TACRDataAction::Abort;
 }
 
+const QString& TACRTable::WriteSql(bool inserting)
+{
+    // One text per set of written columns, so that a run of posts reuses one prepared statement.
+    written_.resize(pending_.size());
+    for (size_t i = 0; i < pending_.size(); ++i)
+        written_[i] = pending_[i].has_value();
+    auto& texts = inserting ? insertSql_ : updateSql_;
+    if (auto it = texts.find(written_); it != texts.end())
+        return it->second;
+    QStringList cols;
+    for (size_t i = 0; i < pending_.size(); ++i)
+        if (written_[i])
+            cols << QuoteName(def_.Fields[i].Name);
+    QString sql;
+    if (inserting) {
+        sql = QStringLiteral("INSERT INTO ") + QuoteName(def_.Name);
+        sql += cols.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
+                              : QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                                    Placeholders(static_cast<size_t>(cols.size())) + u')';
+    } else if (!cols.isEmpty()) {
+        sql = QStringLiteral("UPDATE ") + QuoteName(def_.Name) + QStringLiteral(" SET ") +
+              cols.join(QStringLiteral("=?, ")) + QStringLiteral("=? WHERE rowid=?");
+    }
+    return texts.emplace(written_, std::move(sql)).first->second;
+}
+
 void TACRTable::Post()
 {
     RequireActive();
@@ -595,36 +623,24 @@ void TACRTable::Post()
     std::vector<TACRValue> oldKey;
     try {
         auto& c = db_->Connection();
-        QStringList cols;
-        std::vector<TACRValue> values;
-        for (size_t i = 0; i < pending_.size(); ++i) {
-            if (!pending_[i])
-                continue;
-            cols << QuoteName(def_.Fields[i].Name);
-            values.push_back(*pending_[i]);
-        }
-        if (inserting) {
-            QString sql = QStringLiteral("INSERT INTO ") + QuoteName(def_.Name);
-            sql += cols.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
-                                  : QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
-                                        QStringLiteral(") VALUES (") + Placeholders(values.size()) + u')';
-            auto st = c.Prepare(sql);
-            for (size_t i = 0; i < values.size(); ++i)
-                st.Bind(static_cast<int>(i + 1), values[i]);
-            st.Run();
-            rowid = c.LastInsertRowid();
-        } else {
+        const QString& sql = WriteSql(inserting);
+        if (!inserting) {
             const Row& current = buf_[static_cast<size_t>(pos_)];
             rowid = current.rowid;
             oldKey = KeyOf(current);
-            if (!cols.isEmpty()) {
-                QString sql = QStringLiteral("UPDATE ") + QuoteName(def_.Name) + QStringLiteral(" SET ") +
-                              cols.join(QStringLiteral("=?, ")) + QStringLiteral("=? WHERE rowid=?");
-                auto st = c.Prepare(sql);
-                for (size_t i = 0; i < values.size(); ++i)
-                    st.Bind(static_cast<int>(i + 1), values[i]);
-                st.Bind(static_cast<int>(values.size() + 1), rowid);
-                st.Run();
+        }
+        if (!sql.isEmpty()) {
+            auto st = c.Prepare(sql);
+            int n = 0;
+            for (const auto& value : pending_)
+                if (value)
+                    st.Bind(++n, *value);
+            if (!inserting)
+                st.Bind(n + 1, rowid);
+            st.Run();
+            if (inserting) {
+                rowid = c.LastInsertRowid();
+            } else {
                 const int idField = def_.RowIdField();
                 if (idField >= 0 && pending_[static_cast<size_t>(idField)])
                     rowid = pending_[static_cast<size_t>(idField)]->AsInt64();

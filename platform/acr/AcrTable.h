@@ -9,6 +9,7 @@
 #include "platform/acr/AcrFilter.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -134,6 +135,7 @@ private:
     // Gives the error to the handler and cancels the pending row; true when the handler aborted.
     bool HandleError(const TACRErrorEvent& handler, const EACRError& error);
     void CheckBrowseMode();
+    const QString& WriteSql(bool inserting);
     bool Stale() const;
     int64_t ChangeStamp() const;
 
@@ -164,6 +166,9 @@ private:
     int nextBatch_ = 16;
     int64_t fetchedAt_ = 0;
     std::vector<std::optional<TACRValue>> pending_;
+    std::vector<bool> written_;
+    std::map<std::vector<bool>, QString> insertSql_;
+    std::map<std::vector<bool>, QString> updateSql_;
     struct Deferred {
         int64_t rowid;
         std::vector<TACRValue> oldKey;

@@ -2,6 +2,8 @@
 
 #include "platform/acr/AcrError.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -324,6 +326,71 @@ TEST_F(AcrTable, QueriesBindNamedParameters)
     EXPECT_TRUE(db.TableExists(QStringLiteral("Gens")));
     q.SetSQL(QStringLiteral("SELECT 1 WHERE :missing"));
     EXPECT_THROW(q.Open(), EACRError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AcrTableWrites, PostsOfDifferentColumnSetsKeepTheirOwnValues)
+{
+    AcrFixture f;
+    TACRTable t(&f.db, QStringLiteral("Gens"));
+    t.Open();
+    // Alternating sets of written columns, each reusing its prepared statement; texts built
+    // in place and dropped at once must still be stored whole.
+    for (int i = 0; i < 6; ++i) {
+        t.Insert();
+        t.Fields(1).SetAsWideString(QStringLiteral("nom-%1-é").arg(i));
+        if (i % 2)
+            t.Fields(3).SetAsWideString(QString(25, QChar(u'a' + i)));  // cut to 20
+        else
+            t.Fields(2).SetAsInteger(i);
+        t.Post();
+    }
+    ASSERT_TRUE(t.FindKey({4}));
+    t.Edit();
+    t.Fields(1).SetAsWideString(QStringLiteral("changé"));
+    t.Post();
+    ASSERT_TRUE(t.FindKey({5}));
+    t.Edit();
+    t.Fields(1).SetAsWideString(QStringLiteral("aussi"));
+    t.Fields(3).SetAsWideString(QStringLiteral("Lyon"));
+    t.Post();
+
+    TACRQuery q(&f.db);
+    q.SetSQL(QStringLiteral("SELECT Nom, Age, Ville FROM Gens ORDER BY ID"));
+    q.Open();
+    QStringList rows;
+    for (q.First(); !q.Eof(); q.Next())
+        rows << q.Fields(0).AsWideString().q() + u'|' + q.Fields(1).AsWideString().q() + u'|' +
+                    q.Fields(2).AsWideString().q();
+    const QStringList expected{QStringLiteral("nom-0-é|0|"), QStringLiteral("nom-1-é||") + QString(20, u'b'),
+                               QStringLiteral("nom-2-é|2|"), QStringLiteral("changé||") + QString(20, u'd'),
+                               QStringLiteral("aussi|4|Lyon"), QStringLiteral("nom-5-é||") + QString(20, u'f')};
+    EXPECT_EQ(rows, expected);
+}
+
+TEST(AcrTableWrites, BulkWritesRestoreTheSettingsAndEmptyTheLog)
+{
+    AcrFixture f;
+    TACRConnection& c = f.db.Connection();
+    const int64_t cache = c.QueryInt(QStringLiteral("PRAGMA cache_size"));
+    const int64_t checkpoint = c.QueryInt(QStringLiteral("PRAGMA wal_autocheckpoint"));
+    c.SetBulkWrites(true);
+    EXPECT_TRUE(c.BulkWrites());
+    EXPECT_LT(c.QueryInt(QStringLiteral("PRAGMA cache_size")), cache);  // more KiB: more negative
+    EXPECT_GT(c.QueryInt(QStringLiteral("PRAGMA wal_autocheckpoint")), checkpoint);
+    f.db.StartTransaction();
+    for (int i = 0; i < 300; ++i)
+        f.Add(QStringLiteral("n%1").arg(i), i);
+    f.db.Commit();
+    EXPECT_GT(QFileInfo(f.Path() + QStringLiteral("-wal")).size(), 0);
+    c.SetBulkWrites(false);
+    EXPECT_FALSE(c.BulkWrites());
+    EXPECT_EQ(c.QueryInt(QStringLiteral("PRAGMA cache_size")), cache);
+    EXPECT_EQ(c.QueryInt(QStringLiteral("PRAGMA wal_autocheckpoint")), checkpoint);
+    EXPECT_EQ(QFileInfo(f.Path() + QStringLiteral("-wal")).size(), 0);
 }
 
 }  // namespace
