@@ -4,6 +4,8 @@
 // and the state shared by its operations. Used by one thread at a time; every other thread that
 // needs the same database builds a module of its own on the same file.
 
+#include "corvane/IndexPerson.h"
+#include "corvane/Person.h"
 #include "platform/AnsiString.h"
 #include "platform/UnicodeString.h"
 #include "platform/acr/AcrDatabase.h"
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -74,6 +77,45 @@ public:
     void CreerTableIDParent();
     void RemoveIndexTablePersForImport();
     void AddIndexTablePers();
+
+    // Persons.
+    void ReadPerson(TPerson::TEnregPublic* record, int number);
+    bool ReadPersonData(int* number, TPerson::TEnregPublic* record, TACRTable& table);
+    // The number written, -1 on failure.
+    int WritePerson(TPerson::TEnregPublic* record, int number);
+    int BeginParcoursPerson(const AnsiString& filter, const AnsiString& indexName);
+    bool ReadPersonParcours(TPerson* person);
+    void EndParcoursPerson();
+    void AddPersSuppr(int number);
+    void RemovePersSuppr(int number);
+    int CountPerson(bool byQuery);
+    int CountPersonDelete();
+    int GetMaxNoPers();
+    int InsertPerson();
+    bool PersonDeleted(int number);
+    void GetListPersSuppr(std::set<int32_t>& numbers);
+
+    // Name index.
+    void GetIndexPerson(int number, std::vector<int32_t>& ids);
+    // Ranks of -1 select the person's main row (rank 1, or 0 where the person has no name).
+    void GetIndexEnreg(int number, TIndexPerson::TEnreg& record, int rgNom, int rgPrenom);
+    bool ReadIndexPersonData(TEltIndex* element, TACRTable& table);
+    bool ReadPersonIndex(TEltIndex* element, int id);
+    int GetMaxIdRecordIndex();
+    // The rows ahead: from the nearest row at or after the keys when keys are given without filter.
+    int BeginParcoursIndexPerson(const QStringList& keys, const AnsiString& indexName, const AnsiString& filter);
+    bool ReadIndexPersonParcours(TEltIndex* element);
+    bool SauteNomIndexPersonParcours(TEltIndex* element);
+    void SetPosRecNoIndexPersonParcours(int recNo);
+    void EndParcoursIndexPerson();
+
+    // Parents table.
+    void UpdateTableIDParent();
+    bool ReadNoParents(int number, TPerson::TNoParent* record);
+    void WriteNoParents(int number, const TPerson::TNoParent* record);
+    bool DeleteNoParents(int number);
+    void DeletePersFromTableParent(int number);
+    int GetNbChildAdopt(int number);
 
     // Information table.
     void MAJInfoChps(const AnsiString& key, const AnsiString& value);
@@ -214,9 +256,13 @@ public:
     std::set<int32_t> ReservedSources;
     std::set<int32_t> ReservedEvens;
     std::map<int32_t, int32_t> MapIdEventV4;
+    // The name-index walks, the innermost last.
+    std::vector<std::unique_ptr<TACRTable>> ParcoursIndex;
 
 private:
     void OpenTableIfExists(TACRTable& table);
+    // Adds the number to the deleted persons, or removes it; errors are swallowed.
+    void ChangePersSuppr(int number, bool deleted);
     void BindErrorHandlers();
     int TableCode(const TACRTable& table) const;
     TACRTable* TableOfCode(int code);

@@ -17,8 +17,6 @@ std::atomic<int32_t> IdBDD{0};
 
 namespace {
 
-QString Q(const AnsiString& s) { return ToUnicode(s).q(); }
-
 // Seconds from 1 January 2000, local time, to now.
 int64_t Stamp()
 {

@@ -156,7 +156,17 @@ void TModuleBDD::CreerTableIDParent() { Create(ACRTableParents, DefIDParents());
 
 void TModuleBDD::CreateTablePersonSuppr()
 {
+    // Persons deleted before the table existed are found by their flag.
+    std::set<int32_t> deleted;
+    if (ACRDatabase.TableExists(QStringLiteral("Personnes")) && CountPersonDelete() > 0)
+        GetListPersSuppr(deleted);
     Create(ACRTablePersSup, DefPersonnesSuppr());
+    if (!deleted.empty()) {
+        ACRTablePersSup.Open();
+        for (const int32_t n : deleted)
+            AddPersSuppr(n);
+        ACRTablePersSup.Close();
+    }
     // The older index of the deleted flag is replaced by this table.
     try {
         if (const TACRTableDef* def = ACRDatabase.TableDef(QStringLiteral("Personnes")))
@@ -331,4 +341,21 @@ void TModuleBDD::AddIndexTablePers()
     } catch (const EACRError&) {
     }
     OpenTableIfExists(ACRTablePers);
+}
+
+void TModuleBDD::UpdateTableIDParent()
+{
+    try {
+        TACRTableDef def = StoredDef(ACRTableParents);
+        if (!def.FindIndex(QStringLiteral("ParNoPereA")) || !def.FindIndex(QStringLiteral("ParNoMereA"))) {
+            // Only the missing ones: the engine here refuses a second index of one name.
+            const TACRTableDef target = DefIDParents();
+            for (const char16_t* name : {u"ParNoPereA", u"ParNoMereA"})
+                if (!def.FindIndex(QString::fromUtf16(name)))
+                    def.Indexes.push_back(*target.FindIndex(QString::fromUtf16(name)));
+            ACRDatabase.RestructureTable(def);
+        }
+    } catch (const EACRError&) {
+    }
+    OpenTableIfExists(ACRTableParents);
 }
