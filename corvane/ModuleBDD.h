@@ -172,6 +172,12 @@ public:
     int32_t ReturnNewNumChpsSimple();
     static bool IsReserved(int32_t id, std::set<int32_t>& reserved);
 
+    // A person's rows.
+    void ChargerLienCitationOfPerson(TPerson& person);
+    // Detaches every row of the couple, events and simple fields, in either order of the two.
+    void SupprimeChpsSimpleCouple(int32_t a, int32_t b);
+    void SupprimeIDOfTableEven(int32_t id);
+
     // Cited persons of events.
     void ChargerPersAssocieeOfEven(TEvenement& even);
     void EnregistrementPersAssociees(TEvenement& even);

@@ -36,9 +36,14 @@ public:
         int32_t MerePrinc = 0;
     };
 
+    enum { NbLiens = 100 };
+
     int32_t NoPers = 0;
     TEnregPublic Enreg;
     TNoParent NoParent;
+    // The events in which the person is cited, 0 where there is none, and whether they were read.
+    int32_t LiensCitation[NbLiens] = {};
+    bool LiensCitationCharges = false;
 
     bool FicheSupprimee() const { return Enreg.FicheSupprimee == 'O'; }
     // Clears the record before a read of that person.
