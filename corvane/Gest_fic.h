@@ -11,7 +11,9 @@
 #include "corvane/Gest_fic_FichierEnreg.h"
 #include "corvane/Gest_fic_Illustration.h"
 #include "corvane/Gest_fic_Liens.h"
+#include "corvane/Gest_fic_Lieux.h"
 #include "corvane/Gest_fic_Note.h"
+#include "corvane/Gest_fic_Notices.h"
 #include "corvane/Gest_fic_PersExt.h"
 #include "corvane/Gest_fic_Services.h"
 #include "corvane/Gest_fic_Source.h"
@@ -123,7 +125,13 @@ public:
     void SetNoFicheDsitCaum(int32_t no);
     void GetDateFile(TDateTime& date, TDateTime& heure);
 
+    // The place of an event by place display style; the country shown (empty for the default one).
+    UnicodeString ChargeLieu(const TEvenement::TEnreg& even, int style, bool avecLieuDit) const;
+    UnicodeString GetPaysAffiche(const UnicodeString& pays, const UnicodeString& codePays) const;
+
     // Town names shortened to a length.
+    UnicodeString GetLieuAbrg(const UnicodeString& commune, const UnicodeString& code, const UnicodeString& pays,
+                              int longueur, const UnicodeString& codePays) const;
     static UnicodeString GetLieuAbrgPar(const UnicodeString& commune, const UnicodeString& code, int longueur);
     static UnicodeString GetResumCommune(const UnicodeString& commune, int longueur);
     static UnicodeString GetResumCommuneExeptions(const UnicodeString& commune, int longueur);
@@ -185,6 +193,8 @@ public:
     std::unique_ptr<TFicExtEvens> FicExtEvens;
     std::unique_ptr<TFicEvens> FicEvens;
     std::unique_ptr<TFicNotes> FicNotes;
+    std::unique_ptr<TFicNoticesPat> FicNoticesPat;
+    std::unique_ptr<TFicLieux> FicLieux;
     std::unique_ptr<TFicXml> FicXml;
     // Old format only.
     std::unique_ptr<TFicExtPersons> FicExtPersons;

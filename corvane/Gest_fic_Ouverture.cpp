@@ -114,6 +114,9 @@ void TGestFichier::CreeMagasins(bool creation)
     cree(FicExtEvens, creation);
     cree(FicEvens, creation);
     cree(FicNotes, creation);
+    cree(FicNoticesPat, creation);
+    if (!Erreur)
+        FicLieux = std::make_unique<TFicLieux>(this);
 }
 
 void TGestFichier::OuvrirFichier(bool leger, bool toutEnUneFois)
@@ -176,6 +179,8 @@ void TGestFichier::FermerFichiers()
     Detruit(FicExtEvens);
     Detruit(FicEvens);
     Detruit(FicNotes);
+    Detruit(FicNoticesPat);
+    Detruit(FicLieux);
     Detruit(FicXml);
 }
 
