@@ -31,6 +31,7 @@
 
 class QObject;
 class TModuleBDD;
+class TProgress;
 
 // Path of a file of a genealogy: folder / name + folder extension / name + suffix.
 UnicodeString ConstruitAccesGenealogie(const UnicodeString& dossierGenealogies, const UnicodeString& nom,
@@ -125,6 +126,17 @@ public:
     void SetNoFicheDsitCaum(int32_t no);
     void GetDateFile(TDateTime& date, TDateTime& heure);
 
+    // The folder as a whole; the stores stay closed afterwards. Renaming gives 0 on success and
+    // never replaces an existing folder; duplicating never copies over another genealogy.
+    void SuppressionGenealogie();
+    int RenommeGenealogie(const UnicodeString& nouveauNom);
+    bool DupliqueGenealogie(const UnicodeString& nouveauNom, const UnicodeString& nouveauDossier,
+                            TProgress* progression = nullptr);
+
+    // Field maintenance over every stored event (evenement) or simple field.
+    void RenommeLibelleInterne(const AnsiString& ancien, const AnsiString& nouveau, bool evenement,
+                               TProgress* barre);
+
     // The place of an event by place display style; the country shown (empty for the default one).
     UnicodeString ChargeLieu(const TEvenement::TEnreg& even, int style, bool avecLieuDit) const;
     UnicodeString GetPaysAffiche(const UnicodeString& pays, const UnicodeString& codePays) const;
@@ -207,6 +219,8 @@ public:
 
 private:
     void DecoupeChemin(const UnicodeString& chemin);
+    // The folder beside this genealogy's that a genealogy of that name would have.
+    UnicodeString DossierVoisin(const UnicodeString& nom) const;
     UnicodeString CheminBase() const { return Repertoire + NomFichier + u".adb"; }
     bool OuvreBaseDonnees(bool leger);
     void CreeBaseDonnees();
