@@ -89,6 +89,8 @@ public:
     void OuvrirFichier(bool leger, bool toutEnUneFois);
     void NouveauFichier(int32_t premierePersonne);
     void FermerFichiers();
+    // Persons of the genealogy, less the deleted ones; 0 on an object in error.
+    int32_t NombrePersonnes(bool exact);
     void EcritureEntete();
     void Flush();
     AnsiString GenereIdGenea() const;
@@ -219,6 +221,8 @@ public:
 
 private:
     void DecoupeChemin(const UnicodeString& chemin);
+    // Creating over an existing folder: asks for another name, keeps the answer.
+    void DemandeAutreNom();
     // The folder beside this genealogy's that a genealogy of that name would have.
     UnicodeString DossierVoisin(const UnicodeString& nom) const;
     UnicodeString CheminBase() const { return Repertoire + NomFichier + u".adb"; }

@@ -5,17 +5,26 @@
 
 #include "platform/Codepage.h"
 #include "platform/Exceptions.h"
+#include "platform/MessageBox.h"
 #include "ustrel/Bo_disk.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
 const char* const VersionModule = "5.90";
+
+const char16_t* const QuestionDossierExistant =
+    u"La g\u00e9n\u00e9alogie #1 existe d\u00e9j\u00e0 !\n"
+    u"Elle contient #2 personnes. Si vous souhaitez r\u00e9ellement supprimer ce dossier, veuillez le "
+    u"supprimer par la palette Outils, puis cr\u00e9er un nouveau dossier.\n\n"
+    u"Voulez-vous choisir un autre nom pour le nouveau dossier ?";
+const char16_t* const TitreCreationDossier = u"Cr\u00e9ation d'un dossier g\u00e9n\u00e9alogique";
 
 // One step of closing: a failure never stops the closing of the others.
 template <class F>
@@ -138,7 +147,8 @@ void TGestFichier::NouveauFichier(int32_t premierePersonne)
     (void)premierePersonne;
     EnCreation = true;
     if (QFileInfo::exists(Repertoire)) {
-        // The existing folder is never touched; the caller asks the user for another name.
+        // The existing folder is never touched: the user is asked for another name.
+        DemandeAutreNom();
         Erreur = true;
         EnCreation = false;
         return;
@@ -163,6 +173,34 @@ void TGestFichier::NouveauFichier(int32_t premierePersonne)
     SetStateCum(2);
     EcritureEntete();
     EnCreation = false;
+}
+
+void TGestFichier::DemandeAutreNom()
+{
+    UnicodeString nombre = u"plusieurs";
+    try {
+        OuvrirFichier(true, false);
+        nombre = QString::number(NombrePersonnes(false));
+        FermerFichiers();
+    } catch (const std::exception&) {
+        // The stores opened so far are left to the destructor.
+    }
+    QString question = QString::fromUtf16(QuestionDossierExistant);
+    question.replace(u"#2"_qs, nombre.q());
+    question.replace(u"#1"_qs, u'"' + SupprimeSlashSiNecessaire(Repertoire).q() + u'"');
+    TMessageBoxRequest demande;
+    demande.Message = question;
+    demande.Caption = TitreCreationDossier;
+    demande.Type = mtConfirmation;
+    demande.Buttons = mbYes | mbNo | mbCancel;
+    ReponseDossierExistant = ShowMessageRequest(demande);
+}
+
+int32_t TGestFichier::NombrePersonnes(bool exact)
+{
+    if (Erreur || !ModuleBDD)
+        return 0;
+    return std::max(ModuleBDD->CountPerson(exact), 0);
 }
 
 void TGestFichier::FermerFichiers()

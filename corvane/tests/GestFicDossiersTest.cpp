@@ -1,6 +1,7 @@
 // Renaming, duplicating and deleting a genealogy folder as a whole.
 #include "corvane/Gest_fic.h"
 
+#include "platform/MessageBox.h"
 #include "platform/Progress.h"
 
 #include <QDir>
@@ -162,6 +163,27 @@ TEST_F(GestFicDossiersTest, DeletingRemovesTheFolder)
     g->SuppressionGenealogie();
     EXPECT_EQ(g->ModuleBDD, nullptr);
     EXPECT_FALSE(Existe(racine + u"Dupont.zkc"));
+}
+
+TEST_F(GestFicDossiersTest, CreatingOverAnExistingGenealogyAsksForAnotherNameWithItsPersonCount)
+{
+    const UnicodeString dossier = racine + u"Dupont.zkc";
+    const qint64 taille = QFileInfo(dossier + u"/Dupont.adb").size();
+    TMessageBoxResponder reponses({mrNo});
+    auto g = Ouvre(dossier + u"/Dupont.prs", true);
+    EXPECT_TRUE(g->Erreur);
+    EXPECT_FALSE(g->EnCreation);
+    EXPECT_EQ(g->ReponseDossierExistant, mrNo);
+    EXPECT_EQ(g->ModuleBDD, nullptr);
+    ASSERT_EQ(reponses.Requests().size(), 1u);
+    const TMessageBoxRequest demande = reponses.Requests()[0];
+    EXPECT_EQ(demande.Caption, UnicodeString(u"Cr\u00e9ation d'un dossier g\u00e9n\u00e9alogique"));
+    EXPECT_EQ(demande.Buttons, mbYes | mbNo | mbCancel);
+    const QString debut = QStringLiteral(u"La g\u00e9n\u00e9alogie \"") + dossier.q() +
+                          QStringLiteral(u"\" existe d\u00e9j\u00e0 !\nElle contient 0 personnes.");
+    EXPECT_TRUE(demande.Message.q().startsWith(debut));
+    EXPECT_TRUE(demande.Message.q().endsWith(u"\n\nVoulez-vous choisir un autre nom pour le nouveau dossier ?"));
+    EXPECT_EQ(QFileInfo(dossier + u"/Dupont.adb").size(), taille);
 }
 
 }  // namespace
