@@ -184,3 +184,26 @@ TEST_F(GestFicNoticesTest, WritesBeyondTheCountOrTooLongForTheirFieldAreRefused)
     EXPECT_THROW(n.Enregistrement(-3, nullptr), Exception);
     EXPECT_EQ(LitFichier(chemin).size(), 4012);
 }
+
+TEST_F(GestFicNoticesTest, AGenealogyKeepsItsNoticesFromOneOpeningToTheNext)
+{
+    const UnicodeString genealogie = UnicodeString(tmp.path()) + u"/Dupont.zkc/Dupont.xx";
+    const auto ouvre = [&genealogie](bool creation) {
+        return std::make_unique<TGestFichier>(genealogie, creation, false, true, false, 0, TGestFichier::mcAucune,
+                                              false, true, nullptr);
+    };
+    {
+        auto g = ouvre(true);
+        ASSERT_TRUE(g->FicNoticesPat);
+        EXPECT_EQ(Ajoute(*g->FicNoticesPat, "DUPONT", "Les Dupont de Bretagne"), 1);
+        ASSERT_TRUE(g->FicLieux);
+    }
+    auto g = ouvre(false);
+    ASSERT_FALSE(g->Erreur);
+    ASSERT_TRUE(g->FicNoticesPat);
+    EXPECT_EQ(g->FicNoticesPat->NbEnreg, 1);
+    EXPECT_EQ(TNoticesPat(g->FicNoticesPat.get(), 1).Enreg.Titre, "Les Dupont de Bretagne");
+    g->FermerFichiers();
+    EXPECT_FALSE(g->FicNoticesPat);
+    EXPECT_FALSE(g->FicLieux);
+}
