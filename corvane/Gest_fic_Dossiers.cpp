@@ -3,6 +3,7 @@
 // call one operation and destroy the object; the stores stay closed afterwards.
 #include "corvane/Gest_fic.h"
 
+#include "platform/Exceptions.h"
 #include "platform/Progress.h"
 #include "ustrel/Bo_disk.h"
 
@@ -33,6 +34,23 @@ constexpr TGestFichier::TTypeFichier TypesDupliques[] = {
     TGestFichier::tfIndexNotices, TGestFichier::tfBase,        TGestFichier::tfUndo,
     TGestFichier::tfAnniversaires, TGestFichier::tfGeneTp,     TGestFichier::tfTags};
 
+// Whether every file of the kinds would get a path of legal length under that name and folder:
+// checked before anything moves, so that a genealogy is never left half renamed or half copied.
+template <size_t N>
+bool CheminsPossibles(const TGestFichier::TTypeFichier (&types)[N], const UnicodeString& nom,
+                      const UnicodeString& dossier)
+{
+    if (!IsLegalFileName(nom) || nom.IsEmpty())
+        return false;
+    try {
+        for (const TGestFichier::TTypeFichier type : types)
+            TGestFichier::ComposeNomFichierGenealogie(type, 0, nom, dossier, false);
+    } catch (const Exception&) {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 UnicodeString TGestFichier::DossierVoisin(const UnicodeString& nom) const
@@ -54,11 +72,11 @@ void TGestFichier::SuppressionGenealogie()
 int TGestFichier::RenommeGenealogie(const UnicodeString& nouveauNom)
 {
     // A name that is not a plain file name would move the folder elsewhere.
-    if (!IsLegalFileName(nouveauNom) || nouveauNom.IsEmpty())
+    const UnicodeString nouveau = DossierVoisin(nouveauNom);
+    if (!CheminsPossibles(TypesRenommes, nouveauNom, AjouteSlashSiNecessaire(nouveau)))
         return 1;
     FermerFichiers();
     const UnicodeString ancien = SupprimeSlashSiNecessaire(Repertoire);
-    const UnicodeString nouveau = DossierVoisin(nouveauNom);
     // A rename never replaces an existing folder, not even an empty one.
     const bool renomme = !QFileInfo::exists(nouveau) && QDir().rename(ancien, nouveau);
     if (!renomme) {
@@ -75,10 +93,10 @@ int TGestFichier::RenommeGenealogie(const UnicodeString& nouveauNom)
 bool TGestFichier::DupliqueGenealogie(const UnicodeString& nouveauNom, const UnicodeString& nouveauDossier,
                                       TProgress* progression)
 {
-    if (!IsLegalFileName(nouveauNom) || nouveauNom.IsEmpty())
-        return false;
     const UnicodeString cible =
         AjouteSlashSiNecessaire(nouveauDossier.IsEmpty() ? DossierVoisin(nouveauNom) : nouveauDossier);
+    if (!CheminsPossibles(TypesDupliques, nouveauNom, cible))
+        return false;
     // Copying over another genealogy would replace its files one by one.
     if (QFileInfo::exists(ComposeNomFichierGenealogie(tfBase, 0, nouveauNom, cible, false)) ||
         QFileInfo::exists(ComposeNomFichierGenealogie(tfPersonnes, 0, nouveauNom, cible, false)))

@@ -107,9 +107,15 @@ TEST_F(GestFicDossiersTest, RenamingOntoAnExistingFolderChangesNothingAndReopens
 TEST_F(GestFicDossiersTest, ANameThatIsNotAFileNameIsRefused)
 {
     auto g = Ouvre(racine + u"Dupont.zkc/Dupont.prs");
-    for (const UnicodeString& nom : {UnicodeString(u"../Ailleurs"), UnicodeString(u"a/b"), UnicodeString()})
+    // Too long for the paths of its files: refused before the folder moves.
+    const UnicodeString long_ = UnicodeString(QString(240, u'n'));
+    for (const UnicodeString& nom : {UnicodeString(u"../Ailleurs"), UnicodeString(u"a/b"), UnicodeString(), long_}) {
         EXPECT_NE(g->RenommeGenealogie(nom), 0);
-    EXPECT_FALSE(g->DupliqueGenealogie(u"../Ailleurs", UnicodeString()));
+        EXPECT_FALSE(g->DupliqueGenealogie(nom, UnicodeString()));
+    }
+    EXPECT_EQ(g->NomFichier, UnicodeString(u"Dupont"));
+    EXPECT_NE(g->FicChpsSimple, nullptr);
+    EXPECT_EQ(QDir(racine).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Dupont.zkc")});
     EXPECT_TRUE(Existe(racine + u"Dupont.zkc/Dupont.adb"));
     EXPECT_FALSE(Existe(racine + u"Ailleurs.zkc"));
 }
