@@ -207,3 +207,19 @@ TEST_F(GestFicNoticesTest, AGenealogyKeepsItsNoticesFromOneOpeningToTheNext)
     EXPECT_FALSE(g->FicNoticesPat);
     EXPECT_FALSE(g->FicLieux);
 }
+
+TEST_F(GestFicNoticesTest, FreedNumbersBeyondTheHeaderFieldAreNeverCutInTheMiddle)
+{
+    {
+        TFicNoticesPat f(gest.get(), true, chemin);
+        f.NbEnreg = 200;
+        for (int32_t no = 100; no < 200; ++no)
+            f.AjoutPosLibre(no);
+        EXPECT_EQ(f.PosLibres.size(), 100u);
+    }
+    TFicNoticesPat f(gest.get(), false, chemin);
+    // 63 numbers of three digits and their separators fill 251 of the 254 bytes.
+    ASSERT_EQ(f.PosLibres.size(), 63u);
+    EXPECT_EQ(f.PosLibres.front(), 100);
+    EXPECT_EQ(f.PosLibres.back(), 162);
+}
