@@ -1,5 +1,6 @@
 // Opening, creating and closing a genealogy: its database, its side file and its stores in
 // their fixed order. Closing never raises.
+#include "corvane/CorvaneStrings.h"
 #include "corvane/Gest_fic.h"
 #include "corvane/ModuleBDD.h"
 
@@ -18,13 +19,6 @@
 namespace {
 
 const char* const VersionModule = "5.90";
-
-const char16_t* const QuestionDossierExistant =
-    u"La g\u00e9n\u00e9alogie #1 existe d\u00e9j\u00e0 !\n"
-    u"Elle contient #2 personnes. Si vous souhaitez r\u00e9ellement supprimer ce dossier, veuillez le "
-    u"supprimer par la palette Outils, puis cr\u00e9er un nouveau dossier.\n\n"
-    u"Voulez-vous choisir un autre nom pour le nouveau dossier ?";
-const char16_t* const TitreCreationDossier = u"Cr\u00e9ation d'un dossier g\u00e9n\u00e9alogique";
 
 // One step of closing: a failure never stops the closing of the others.
 template <class F>
@@ -185,12 +179,12 @@ void TGestFichier::DemandeAutreNom()
     } catch (const std::exception&) {
         // The stores opened so far are left to the destructor.
     }
-    QString question = QString::fromUtf16(QuestionDossierExistant);
+    QString question = LoadStr(6200).q();
     question.replace(u"#2"_qs, nombre.q());
     question.replace(u"#1"_qs, u'"' + SupprimeSlashSiNecessaire(Repertoire).q() + u'"');
     TMessageBoxRequest demande;
     demande.Message = question;
-    demande.Caption = TitreCreationDossier;
+    demande.Caption = LoadStr(6201);
     demande.Type = mtConfirmation;
     demande.Buttons = mbYes | mbNo | mbCancel;
     ReponseDossierExistant = ShowMessageRequest(demande);
