@@ -14,8 +14,7 @@ namespace {
 struct Genealogy {
     Genealogy()
     {
-        module = std::make_unique<TModuleBDD>(nullptr, AnsiString(dir.filePath(QStringLiteral("Bench.adb")).toStdString()),
-                                              "5.90");
+        module = std::make_unique<TModuleBDD>(nullptr, UnicodeString(dir.filePath(QStringLiteral("Bench.adb"))), "5.90");
         module->CreateDataBase();
         module->OpenDataBase(false, false);
     }

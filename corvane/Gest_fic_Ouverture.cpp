@@ -42,7 +42,7 @@ void Detruit(std::unique_ptr<T>& magasin)
 bool TGestFichier::OuvreBaseDonnees(bool leger)
 {
     try {
-        ModuleBDD = new TModuleBDD(this, ToAnsi(CheminBase()), VersionModule);
+        ModuleBDD = new TModuleBDD(this, CheminBase(), VersionModule);
         const bool existe = QFileInfo::exists(CheminBase());
         if (existe && !IsFileLocked(CheminBase()) && !ReadOnly && !leger)
             ModuleBDD->CreateDataBase();
@@ -153,7 +153,7 @@ void TGestFichier::NouveauFichier(int32_t premierePersonne)
         return;
     }
     try {
-        ModuleBDD = new TModuleBDD(this, ToAnsi(CheminBase()), VersionModule);
+        ModuleBDD = new TModuleBDD(this, CheminBase(), VersionModule);
         ModuleBDD->CreateDataBase();
         ModuleBDD->OpenDataBase(true, false);
     } catch (const EDatabaseError&) {

@@ -32,7 +32,7 @@ extern std::atomic<int32_t> IdBDD;
 
 class TModuleBDD {
 public:
-    TModuleBDD(TGestFichier* owner, const AnsiString& path, const AnsiString& version);
+    TModuleBDD(TGestFichier* owner, const UnicodeString& path, const AnsiString& version);
     ~TModuleBDD();
     TModuleBDD(const TModuleBDD&) = delete;
     TModuleBDD& operator=(const TModuleBDD&) = delete;

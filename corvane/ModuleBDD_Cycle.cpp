@@ -26,8 +26,8 @@ int64_t Stamp()
 
 }  // namespace
 
-TModuleBDD::TModuleBDD(TGestFichier* owner, const AnsiString& path, const AnsiString& version)
-    : ACRDatabase(ToUnicode(path)),
+TModuleBDD::TModuleBDD(TGestFichier* owner, const UnicodeString& path, const AnsiString& version)
+    : ACRDatabase(path),
       ACRTAbleEven(&ACRDatabase, QStringLiteral("Evenements")),
       ACRTAbleIllust(&ACRDatabase, QStringLiteral("Illustrations")),
       ACRTableSources(&ACRDatabase, QStringLiteral("Sources")),

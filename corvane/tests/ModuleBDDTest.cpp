@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 
 class ModuleBDD : public ::testing::Test {
 protected:
-    AnsiString Path() const { return AnsiString(dir.filePath(QStringLiteral("Dupont.zkc/Dupont.adb")).toStdString()); }
+    UnicodeString Path() const { return dir.filePath(QStringLiteral("Dupont.zkc/Dupont.adb")); }
     std::unique_ptr<TModuleBDD> Module(TGestFichier* owner = nullptr)
     {
         return std::make_unique<TModuleBDD>(owner, Path(), "5.90");
@@ -39,6 +40,21 @@ TEST_F(ModuleBDD, NamesAreUniqueWithinTheProcess)
     ASSERT_TRUE(da.startsWith(QStringLiteral("AccuracerBDD_")));
     ASSERT_TRUE(sa.startsWith(QStringLiteral("ses")));
     EXPECT_EQ(a->GetVersion(), AnsiString("5.90"));
+}
+
+TEST_F(ModuleBDD, AFolderNamedOutsideTheAnsiCodePageHoldsItsDatabase)
+{
+    const QString path = dir.filePath(QStringLiteral("Łódź.zkc/Łódź.adb"));
+    {
+        TModuleBDD m(nullptr, path, "5.90");
+        m.CreateDataBase();
+        m.OpenDataBase(false, false);
+        m.MAJInfoChps("REP_IMG_EXT", "x");
+    }
+    EXPECT_TRUE(QFileInfo::exists(path));
+    TModuleBDD again(nullptr, path, "5.90");
+    again.OpenDataBase(false, false);
+    EXPECT_EQ(again.GetInfoChps("REP_IMG_EXT"), AnsiString("x"));
 }
 
 TEST_F(ModuleBDD, CreatesTheDatabaseWithItsTablesAndFirstKeys)
@@ -88,7 +104,7 @@ TEST_F(ModuleBDD, OpenWithDatabaseOnlyLeavesTablesClosed)
 TEST_F(ModuleBDD, AForeignFileIsNeitherConvertedNorReplaced)
 {
     QDir().mkpath(dir.filePath(QStringLiteral("Dupont.zkc")));
-    QFile f(QString::fromStdString(Path().str()));
+    QFile f(Path());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("Accuracer");
     f.close();
@@ -221,11 +237,11 @@ void BuildOldShape(TACRDatabase& db)
 }
 
 // The genealogy of a database of the older shape, writable.
-std::unique_ptr<TGestFichier> OldShapeGenealogy(const QTemporaryDir& dir, const AnsiString& path)
+std::unique_ptr<TGestFichier> OldShapeGenealogy(const QTemporaryDir& dir, const UnicodeString& path)
 {
     QDir().mkpath(dir.filePath(QStringLiteral("Dupont.zkc")));
     {
-        TACRDatabase old{UnicodeString(QString::fromStdString(path.str()))};
+        TACRDatabase old{path};
         old.CreateDatabase();
         old.Connect();
         BuildOldShape(old);

@@ -13,8 +13,7 @@ class ModuleBDDFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m = std::make_unique<TModuleBDD>(nullptr, AnsiString(dir.filePath(QStringLiteral("G.adb")).toStdString()),
-                                         "5.90");
+        m = std::make_unique<TModuleBDD>(nullptr, dir.filePath(QStringLiteral("G.adb")), "5.90");
         m->CreateDataBase();
         m->OpenDataBase(false, false);
         m->SetNameBDD("ThreadPrincipale");
