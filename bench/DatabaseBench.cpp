@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -92,6 +94,47 @@ void BM_Import100000PersonsWith20Events(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Import100000PersonsWith20Events)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The same rows written straight through the engine on the same schema and collations, with
+// the same commit interval: the floor that the import above is measured against.
+void BM_EngineFloorImport100000PersonsWith20Events(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Genealogy g;
+        sqlite3* db = g.module->ACRDatabase.Connection().Handle();
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO Evenements (Type, LibelleChamps, Donnee, NoPersA, NoPersB, \"Date\", Lieu,"
+                           " _DONNEE, _DATE, RANG_A) VALUES (?, ?, ?, ?, 0, '12/03/1850', ?, ?, 18500312, ?)",
+                           -1, &st, nullptr);
+        state.ResumeTiming();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        char donnee[64];
+        char cle[32];
+        for (int p = 1, posts = 0; p <= 100000; ++p) {
+            for (int r = 0; r < 20; ++r) {
+                sqlite3_bind_int(st, 1, r % 3 == 0 ? 1 : 0);
+                sqlite3_bind_text(st, 2, r % 2 ? "NAISSANCE" : "PROFESSION", -1, SQLITE_STATIC);
+                sqlite3_bind_text(st, 3, donnee, std::snprintf(donnee, sizeof donnee, "Donnée %d de %d", r, p),
+                                  SQLITE_STATIC);
+                sqlite3_bind_int(st, 4, p);
+                sqlite3_bind_int(st, 5, r % 50);
+                sqlite3_bind_text(st, 6, cle, std::snprintf(cle, sizeof cle, "donnee %d", r), SQLITE_STATIC);
+                sqlite3_bind_int(st, 7, r);
+                sqlite3_step(st);
+                sqlite3_reset(st);
+                if (++posts % 1000 == 0)
+                    sqlite3_exec(db, "COMMIT; BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            }
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        sqlite3_finalize(st);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EngineFloorImport100000PersonsWith20Events)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_NameIndexLookupIn300000Rows(benchmark::State& state)
 {
