@@ -5,6 +5,7 @@
 // dialogs and worker threads build short-lived ones for other folders. The object has no lock:
 // a worker thread that reads a genealogy builds its own object.
 
+#include "corvane/GestBufferChamps.h"
 #include "corvane/Gest_fic_ChpsSimple.h"
 #include "corvane/Gest_fic_Dupli.h"
 #include "corvane/Gest_fic_Evenement.h"
@@ -128,16 +129,41 @@ public:
     void SetNoFicheDsitCaum(int32_t no);
     void GetDateFile(TDateTime& date, TDateTime& heure);
 
+    // The field-value cache, kept while a tree is built; starting it again keeps the first one.
+    void StartBufferChamps();
+    void StopBufferChamps();
+
+    // Event and person identifiers, answered by the database module (nothing without one).
+    int32_t GetIDEventMax(bool choix);
+    int32_t ShiftIDEvent(int32_t id);
+    bool IsIdEventExistBDD(int32_t id);
+    void EvenChangeNoPersA(int32_t id, int32_t noPers, bool evenement);
+    bool EvenChangeID(int32_t ancien, int32_t nouveau);
+    bool IsIDevenAssocieNoPers(int32_t id, int32_t noPers);
+    bool IsIDPersExists(const AnsiString& idPers);
+    void AnalyzeIdPersTrovalinde(std::map<int32_t, AnsiString>& doublons, TProgress* barre);
+    void DeleteDuplicatedIdPersTrovalinde(std::map<int32_t, AnsiString> doublons, TProgress* barre);
+
     // The folder as a whole; the stores stay closed afterwards. Renaming gives 0 on success and
     // never replaces an existing folder; duplicating never copies over another genealogy.
     void SuppressionGenealogie();
     int RenommeGenealogie(const UnicodeString& nouveauNom);
     bool DupliqueGenealogie(const UnicodeString& nouveauNom, const UnicodeString& nouveauDossier,
                             TProgress* progression = nullptr);
+    // Every picture with a path outside the folder points into it; no file is moved.
+    void ChangeCheminsIllustrations(const UnicodeString& nouveauDossier);
+    // Pictures kept in an external folder only: their files there go to the trash.
+    void RemoveIllustrationsExternFiles();
 
     // Field maintenance over every stored event (evenement) or simple field.
     void RenommeLibelleInterne(const AnsiString& ancien, const AnsiString& nouveau, bool evenement,
                                TProgress* barre);
+    // Every person loses its events (evenement) or simple fields of the label: the rows are
+    // detached, as saving a person detaches the rows it no longer holds.
+    void SupprimeChampsFichier(const AnsiString& libelle, bool evenement, TProgress* barre);
+    // The persons' rows of the label change kind; they keep identifiers, labels, data and persons.
+    void ConversionChpsSimpleEven(const AnsiString& libelle, TProgress* barre);
+    void ConversionEvenChpsSimple(const AnsiString& libelle, TProgress* barre);
 
     // The place of an event by place display style; the country shown (empty for the default one).
     UnicodeString ChargeLieu(const TEvenement::TEnreg& even, int style, bool avecLieuDit) const;
@@ -218,6 +244,9 @@ public:
     TModuleBDD* ModuleBDD = nullptr;
     // Value lists of the fields, filled and emptied by the field definitions.
     std::map<int32_t, TGestDupChn*> MapGestDupAll;
+    // Created by StartBufferChamps, destroyed by StopBufferChamps or with the object, never by
+    // FermerFichiers.
+    std::unique_ptr<TGestBufferChamps> BufferChamps;
 
 private:
     void DecoupeChemin(const UnicodeString& chemin);

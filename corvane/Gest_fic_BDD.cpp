@@ -1,5 +1,7 @@
 // What the record classes ask of the genealogy's database module: reads and writes of events,
-// simple fields, sources and pictures, the lazy filling of an event's arrays, and the walks.
+// simple fields, sources and pictures, the lazy filling of an event's arrays, the walks and the
+// rows of a label for one person; and the identifiers of events and persons that the genealogy
+// answers through its module.
 #include "corvane/Gest_fic.h"
 #include "corvane/ModuleBDD.h"
 
@@ -173,6 +175,40 @@ void TFicEvens::GetEvenParcours(TEvenement* even, int32_t no)
         bdd->GetEvenParcours(*even, no);
 }
 
+bool TFicEvens::EvenExistsForPerson(const AnsiString& libelle, int pers, int autre)
+{
+    TModuleBDD* bdd = Module(Gest);
+    return bdd && bdd->DataExists(libelle, pers, autre);
+}
+
+bool TFicEvens::FindEvenOfPerson(const AnsiString& libelle, TEvenement* even, int pers, int autre)
+{
+    // The shared component stays on the row found; the event takes its number before it is
+    // filled, as a read by number does, so that what the event loads later is that row's.
+    if (!EvenExistsForPerson(libelle, pers, autre))
+        return false;
+    TACRTable& ligne = Gest->ModuleBDD->ACRTAbleEven;
+    even->NouvelleFiche(ligne.FieldByName(QStringLiteral("ID")).AsInteger());
+    Gest->ModuleBDD->GetEvenement(*even, ligne);
+    return true;
+}
+
+bool TFicChpsSimple::ChpsSimpleExistsForPerson(const AnsiString& libelle, int pers)
+{
+    TModuleBDD* bdd = Module(Gest);
+    return bdd && bdd->DataExists(libelle, pers, 0);
+}
+
+bool TFicChpsSimple::FindChpsSimpleOfPerson(const AnsiString& libelle, int pers, TChpsSimple* chps)
+{
+    if (!ChpsSimpleExistsForPerson(libelle, pers))
+        return false;
+    TACRTable& ligne = Gest->ModuleBDD->ACRTAbleEven;
+    chps->NouvelleFiche(ligne.FieldByName(QStringLiteral("ID")).AsInteger());
+    Gest->ModuleBDD->GetChpsSimple(*chps, ligne);
+    return true;
+}
+
 void TSource::LectureBDD()
 {
     if (TModuleBDD* bdd = Module(Owner->Gest))
@@ -231,4 +267,54 @@ int32_t TFicIllustrations::ReturnNewNum()
     TIllustration vide(this, 0);
     vide.Tag = 2;
     return bdd->AjouterEltTableIllustration(vide);
+}
+
+int32_t TGestFichier::GetIDEventMax(bool choix)
+{
+    return ModuleBDD ? ModuleBDD->GetIDEventMax(choix) : -1;
+}
+
+int32_t TGestFichier::ShiftIDEvent(int32_t id)
+{
+    return ModuleBDD ? ModuleBDD->ShiftIDEvent(id) : 0;
+}
+
+bool TGestFichier::IsIdEventExistBDD(int32_t id)
+{
+    return ModuleBDD && ModuleBDD->IsIdEventExists(id);
+}
+
+void TGestFichier::EvenChangeNoPersA(int32_t id, int32_t noPers, bool evenement)
+{
+    if (ModuleBDD)
+        ModuleBDD->EvenChangeNoPersA(id, noPers, evenement);
+}
+
+bool TGestFichier::EvenChangeID(int32_t ancien, int32_t nouveau)
+{
+    return ModuleBDD && ModuleBDD->EvenChangeID(ancien, nouveau);
+}
+
+bool TGestFichier::IsIDevenAssocieNoPers(int32_t id, int32_t noPers)
+{
+    return ModuleBDD && ModuleBDD->IsIDevenAssocieNoPers(id, noPers);
+}
+
+bool TGestFichier::IsIDPersExists(const AnsiString& idPers)
+{
+    return ModuleBDD && ModuleBDD->IsIDPersExists(idPers);
+}
+
+void TGestFichier::AnalyzeIdPersTrovalinde(std::map<int32_t, AnsiString>& doublons, TProgress* barre)
+{
+    if (ModuleBDD)
+        ModuleBDD->AnalyzeIdPers(doublons, barre);
+}
+
+void TGestFichier::DeleteDuplicatedIdPersTrovalinde(std::map<int32_t, AnsiString> doublons, TProgress* barre)
+{
+    if (!ModuleBDD)
+        return;
+    ModuleBDD->DeleteDuplicatedIdPers(std::move(doublons), barre);
+    Flush();
 }

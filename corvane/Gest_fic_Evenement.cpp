@@ -395,3 +395,19 @@ int32_t TFicEvens::GetNbEnreg() const
 {
     return Gest->IsVersion2009() ? NbEnreg : 0;
 }
+
+namespace {
+
+// The labels of birth and baptism of the field definitions as delivered.
+const AnsiString LibelleNaissance = "NAISSANCE";
+const AnsiString LibelleBapteme = "BAPTEME";
+
+}  // namespace
+
+bool TFicEvens::FindEvenNaissOfPerson(TEvenement* even, int pers)
+{
+    // A birth without date gives way to the baptism; when there is none, the birth stays read.
+    if (FindEvenOfPerson(LibelleNaissance, even, pers, 0) && !even->Enreg.Date.DateVide())
+        return true;
+    return FindEvenOfPerson(LibelleBapteme, even, pers, 0);
+}

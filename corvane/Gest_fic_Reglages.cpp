@@ -1,6 +1,6 @@
 // Per-genealogy settings kept in the database's information table: the picture folders, the
 // cumulative-distance state and the modification date. Without a database module nothing is
-// read or stored and the pictures go to the folder's "Images/".
+// read or stored and the pictures go to the folder's "Images/". Also the field-value cache.
 #include "corvane/Gest_fic.h"
 #include "corvane/ModuleBDD.h"
 
@@ -134,4 +134,15 @@ void TGestFichier::GetDateFile(TDateTime& date, TDateTime& heure)
     TDateTime temps = 0;
     if (TryStrToTime(ToUnicode(lu), temps, reglages))
         heure = temps;
+}
+
+void TGestFichier::StartBufferChamps()
+{
+    if (!BufferChamps)
+        BufferChamps = std::make_unique<TGestBufferChamps>();
+}
+
+void TGestFichier::StopBufferChamps()
+{
+    BufferChamps.reset();
 }

@@ -7,6 +7,7 @@
 #include "corvane/IndexPerson.h"
 #include "corvane/Person.h"
 #include "platform/AnsiString.h"
+#include "platform/DateTime.h"
 #include "platform/UnicodeString.h"
 #include "platform/acr/AcrDatabase.h"
 #include "platform/acr/AcrQuery.h"
@@ -26,6 +27,9 @@ class TEvenement;
 class TChpsSimple;
 class TSource;
 class TIllustration;
+class TDefChpsCs;
+class TProgress;
+struct SAdresseEvenements;
 
 // Makes the names of the modules of the process unique; never reset.
 extern std::atomic<int32_t> IdBDD;
@@ -162,6 +166,16 @@ public:
     bool GetDataParcours(TEvenement& even, TChpsSimple& chps);
     void EndParcoursEvens();
     void EndParcoursChpsSimple() { EndParcoursEvens(); }
+    void GetAdresseEvenParcours(AnsiString& libelle, UnicodeString& donnee, UnicodeString& lieuDit);
+    // The distinct addresses of the rows of a place; false (and an empty list) when stopped or failed.
+    bool LireAdressesEvenementsLieu(TACRTable* table, int32_t lieu, const AnsiString& libelle,
+                                    const std::atomic<bool>* stop, std::vector<SAdresseEvenements>& adresses);
+    void ListerAdressesEvenementsLieu(int32_t lieu, const AnsiString& libelle,
+                                      std::vector<SAdresseEvenements>& adresses);
+    void GetMostUseEvenements(std::vector<AnsiString>& libelles, int maximum, bool couples);
+    // The genealogy's field definitions, which mark the shared events; none until given.
+    const TDefChpsCs* DefChpsCs = nullptr;
+    void SetDefChpsCs(const TDefChpsCs* definitions) { DefChpsCs = definitions; }
 
     // Event and simple-field rows: writing and identifiers.
     int32_t SetEvenement(TEvenement& even, bool noDependents);
@@ -171,8 +185,21 @@ public:
     int32_t ReturnNewNumEven();
     int32_t ReturnNewNumChpsSimple();
     static bool IsReserved(int32_t id, std::set<int32_t>& reserved);
+    // Turns the simple fields of the label into events, all or none; the sink may be null.
+    void ChpsSimpleEven(const AnsiString& libelle, TProgress* progression);
+    void UpdateResidence();
+    void RenameEven(const AnsiString& ancien, const AnsiString& nouveau);
 
     // A person's rows.
+    // Empties the person's lists and identifier tables and loads its rows, at most 100 events and
+    // 100 simple fields; anneeMax is the year limit of the events, 0 for none.
+    void ChargerLienChpsOfPerson(TPerson& person, int anneeMax);
+    // The reading half of the load in a worker's module; filtre tells that an event was left out.
+    void ChargerLienChpsOfPersonThread(TPerson& person, int anneeMax, bool& filtre);
+    // The events alone, every one appended in the order of the person's two sides.
+    void RechargerTableEvenementTV(TPerson& person, int anneeMax);
+    // Writes the person's lists back; triChrono orders the events by date first.
+    void EnregistrerChpsOfPerson(TPerson& person, bool triChrono);
     void ChargerLienCitationOfPerson(TPerson& person);
     // Detaches every row of the couple, events and simple fields, in either order of the two.
     void SupprimeChpsSimpleCouple(int32_t a, int32_t b);
@@ -181,6 +208,11 @@ public:
     // Cited persons of events.
     void ChargerPersAssocieeOfEven(TEvenement& even);
     void EnregistrementPersAssociees(TEvenement& even);
+    void EnregistreOrdreCitations(TPerson& person);
+    // Hides (restore false) or shows again every row of the person and its citations.
+    void MasquerChpsOfPerson(TPerson& person, bool restore);
+    void MasquerPersAssociee(int32_t idEven, bool restore);
+    void MasquerCitationsOfPerson(int32_t noPers, bool restore);
 
     // Sources and illustrations of events.
     void ChargerSourceOfEven(TEvenement& even);
@@ -197,11 +229,30 @@ public:
     void EnregistrementIllustration(TIllustration& illustration);
     int32_t AjouterEltTableIllustration(TIllustration& illustration);
     void UpdatePathIllustrations(const AnsiString& oldPath, const AnsiString& newPath);
+    void SwapSources(int32_t no1, int32_t no2);
+    int32_t ReturnNewNumSource();
+    int BeginParcoursSources(const AnsiString& filter, const AnsiString& indexName);
+    // Without both person outputs no row is skipped.
+    bool GetSourceParcours(TSource& source, int& skipped, int32_t* persA, int32_t* persB);
+    void EndParcoursSources();
+    void UpdateEventsSources(int32_t idEven, int rank);
+    void GetIllustration(TIllustration& illustration, TACRTable& table);
+    void SwapIllustrations(int32_t no1, int32_t no2);
+    bool NoIllustrationExists(int32_t no);
+    int32_t ReturnNewNumIllustration();
+    int BeginParcoursIllustrations(const AnsiString& filter, const AnsiString& indexName);
+    bool GetIllustrationParcours(TIllustration& illustration, int& skipped, int32_t* persA, int32_t* persB);
+    void EndParcoursIllustrations();
+    void SetIllustrationDefault(int32_t noPers, int32_t idEven, int32_t noIllustration);
+    int32_t RecupereNoPersbyIDEven(int32_t idEven);
+    int GetNbIllustration(int32_t idEven);
 
     // Date index of events.
     static int32_t ConvDateEnDateIndex(const AnsiString& date);
     static AnsiString ConvJourOuMoisEntierEnAnsiString(int n);
     static AnsiString ConvAnneeEntierEnAnsiString(int n);
+    // The current date and time for a text that cannot be read.
+    static TDateTime StrVersDateTime(const AnsiString& text);
 
     // Engine errors, repair and compaction.
     void ACRTAbleEvenPostError(TACRTable& table, const EACRError& error, TACRDataAction& action);
@@ -213,6 +264,42 @@ public:
     bool RepairTable(int tableCode);
     void CompactBDD();
     bool ControleLectureTable(const AnsiString& tableName);
+    // An error of the database engine or of the data-access layer.
+    static bool EstErreurBDD(const std::exception& e);
+    // Removes the rows of Evenements whose identifier another row holds too, keeping one.
+    void RepaireIndexUnique();
+    // Posts every row of Evenements (1) or Sources (2) unchanged and tells the rows that fail.
+    void AnalyseBDD(int table, TProgress* bar);
+
+    // The progress window of the module's long operations as the module drives it. The main
+    // program installs the factory; without one, and on a worker thread, nothing is shown and
+    // progress goes to OnRepairProgress.
+    class TFormProgress {
+    public:
+        virtual ~TFormProgress() = default;
+        virtual void SetCaption(const UnicodeString& caption) = 0;
+        virtual void SetMessage(const UnicodeString& message) = 0;
+        virtual void SetMax(int max) = 0;
+        virtual void SetPosition(int position) = 0;
+        virtual void SetCancelVisible(bool visible) = 0;
+        virtual void Show() = 0;
+        virtual void Close() = 0;
+        // Lets the user interface handle what is pending, the cancel button's click included.
+        virtual void ProcessMessages() = 0;
+        // The cancel button's click; the module answers it with GestionAnnulation.
+        std::function<void()> OnCancel;
+        // Set once the user confirmed stopping; the handlers hand it to the engine.
+        bool Abandon = false;
+    };
+    // Set by the main program at start, before any module exists; called on the main thread only.
+    static std::function<std::unique_ptr<TFormProgress>()> CreateFormProgress;
+    // Handlers of the engine's progress events (percent -1: no percentage known, only a poll);
+    // setting abort asks the engine to stop.
+    void ACRDatabaseProgress(TACRProgressOperation operation, int percent, bool& abort);
+    void ACRTableDatabaseProgress(int percent, bool& abort);
+    void ACRTableProgressMAJ(const QString& tableName, int percent, bool& abort);
+    void GestionAnnulation();
+    TFormProgress* GetFormProgress() const { return FormProgress.get(); }
 
     // Components, named as the module's form names them.
     TACRDatabase ACRDatabase;
@@ -265,6 +352,27 @@ public:
     // The name-index walks, the innermost last.
     std::vector<std::unique_ptr<TACRTable>> ParcoursIndex;
 
+    // Field maintenance.
+    // Whether the person (b 0) or the couple, in either order, has a row with exactly that label;
+    // the shared component stays on the row found.
+    bool DataExists(const AnsiString& label, int a, int b);
+    void ChangeTypeEvenement(int32_t id, int type);
+    // The highest event identifier, -1 when it cannot be read.
+    int32_t GetIDEventMax(bool fallback);
+    // Moves the event and its attachments to a new identifier; 0 when there is no such row.
+    int32_t ShiftIDEvent(int32_t id);
+    bool IsIdEventExists(int32_t id);
+    void EvenChangeNoPersA(int32_t id, int32_t person, bool isEvent);
+    int32_t GetNextRangEven(int32_t person, bool sideA, int type);
+    // Renumbers a row with its attachments; false when the row is missing or the number refused.
+    bool EvenChangeID(int32_t oldId, int32_t wantedId);
+    bool IsIDevenAssocieNoPers(int32_t id, int32_t person);
+    bool IsIDPersExists(const AnsiString& idPers);
+    // The living persons whose identifier another living person holds too, with that identifier.
+    void AnalyzeIdPers(std::map<int32_t, AnsiString>& duplicates, TProgress* progress);
+    // The lowest-numbered holder of each identifier keeps it; the others' values are emptied.
+    void DeleteDuplicatedIdPers(std::map<int32_t, AnsiString> duplicates, TProgress* progress);
+
 private:
     void OpenTableIfExists(TACRTable& table);
     // Adds the number to the deleted persons, or removes it; errors are swallowed.
@@ -283,6 +391,49 @@ private:
     // The thirteen tables in the order in which CreateDataBase creates them.
     std::vector<TACRTable*> MainTables();
 
+    // The shared-event rule applied to a record just read.
+    void AppliqueEvenPartage(TEvenement& even);
+    // A cited person that may be loaded: a person of the genealogy that is not deleted.
+    bool IsNoPersOk(int32_t no);
+    int32_t LieuValide(int32_t lieu) const;
+    int32_t NoteValide(int32_t note) const;
+    // Walks over Sources or Illustrations on their walk table.
+    int BeginParcoursRattachements(TACRTable& walk, const AnsiString& filter, const AnsiString& indexName,
+                                   const QString& keyIndex);
+    // Passes over the rows whose event is missing or belongs to a deleted person, counting them;
+    // then gives the event's persons when asked. False at the end.
+    bool SauteRattachementsMasques(TACRTable& walk, int& skipped, int32_t* persA, int32_t* persB);
+    void EndParcoursRattachements(TACRTable& walk);
+    void SwapRangs(TACRTable& table, const QString& keyIndex, int32_t no1, int32_t no2);
+    // A new number: the import counter's next one, else that of an empty row inserted to hold it.
+    int32_t ReserveNumero(TACRTable& table, int32_t& counter, int tag);
+
     std::timed_mutex mutex_;
     bool cancelRepair_ = false;
+
+    // The module's progress window for one operation: shown on construction where a window may
+    // be shown, closed and freed with the database's progress routing on destruction.
+    class TProgressSession {
+    public:
+        TProgressSession(TModuleBDD& module, const UnicodeString& caption, const UnicodeString& message,
+                         bool cancelVisible);
+        ~TProgressSession();
+        TProgressSession(const TProgressSession&) = delete;
+        TProgressSession& operator=(const TProgressSession&) = delete;
+
+    private:
+        TModuleBDD& module_;
+    };
+    // Restructures the table under the window "Mise à jour de la base de données..."; false
+    // when the user stopped it.
+    bool RestructureMAJ(const TACRTableDef& def);
+    // Progress without a window: to OnRepairProgress, stopped by the cancel flag of repairs.
+    void ProgressWithoutWindow(int percent, bool& abort);
+    // Whether the persons of the genealogy live in the tables Personnes and PersonnesSuppr.
+    bool PersonsInDatabase() const;
+    // Moves the web addresses written in the descriptions of sources to their own column.
+    void DeplaceAdressesSources();
+    std::unique_ptr<TFormProgress> FormProgress;
+    int lastMessagePercent_ = -1;
+    int lastBarPercent_ = -1;
 };
