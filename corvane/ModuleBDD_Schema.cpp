@@ -4,8 +4,11 @@
 
 #include "corvane/ModuleBDD.h"
 
+#include "corvane/Gest_fic.h"
+#include "corvane/Gest_fic_Source.h"
 #include "platform/Codepage.h"
 #include "platform/acr/AcrError.h"
+#include "ustrel/Bo_chn1.h"
 
 #include <QDateTime>
 
@@ -150,12 +153,26 @@ void TModuleBDD::CreerTableEven() { Create(ACRTAbleEven, DefEvenements()); }
 void TModuleBDD::CreerTableIllustEven() { Create(ACRTAbleIllust, DefIllustrations()); }
 void TModuleBDD::CreerTableSourcesEven() { Create(ACRTableSources, DefSources()); }
 void TModuleBDD::CreerTablePersAssocieeEven() { Create(ACRTablePersAssociee, DefPersAssociees()); }
-void TModuleBDD::CreateTablePerson() { Create(ACRTablePers, DefPersonnes()); }
+
+bool TModuleBDD::PersonsInDatabase() const
+{
+    // A genealogy of the older kind keeps its persons in its person file, unless it is being
+    // converted. A module without owner cannot tell and makes a database of the present kind.
+    return !Owner || !Owner->IsOldVersion() || Owner->OuvertPourConversion;
+}
+
+void TModuleBDD::CreateTablePerson()
+{
+    if (PersonsInDatabase())
+        Create(ACRTablePers, DefPersonnes());
+}
 void TModuleBDD::CreerTableIndexNomPrenoms() { Create(ACRTableIndexNomPrenoms, DefIndexNomPrenoms()); }
 void TModuleBDD::CreerTableIDParent() { Create(ACRTableParents, DefIDParents()); }
 
 void TModuleBDD::CreateTablePersonSuppr()
 {
+    if (!PersonsInDatabase())
+        return;
     // Persons deleted before the table existed are found by their flag.
     std::set<int32_t> deleted;
     if (ACRDatabase.TableExists(QStringLiteral("Personnes")) && CountPersonDelete() > 0)
@@ -207,7 +224,7 @@ void TModuleBDD::AjouterTypeDateEven()
             }
             if (!hasNoPersAEtLib)
                 def.Indexes.push_back(*target.FindIndex(QStringLiteral("ParNoPersAEtLib")));
-            ACRDatabase.RestructureTable(def);
+            RestructureMAJ(def);
         }
         if (ACRDatabase.TableDef(QStringLiteral("Evenements"))->FindIndex(QStringLiteral("ParType"))) {
             try {
@@ -242,7 +259,7 @@ void TModuleBDD::UpdateTableIllsutration()
         TACRTableDef def = StoredDef(ACRTAbleIllust);
         if (!def.FindField(QStringLiteral("TAG"))) {
             def.Fields.push_back(Col(u"TAG", F::Int32));
-            ACRDatabase.RestructureTable(def);
+            RestructureMAJ(def);
         }
     } catch (const EACRError&) {
     }
@@ -256,12 +273,39 @@ void TModuleBDD::UpdateTableSources()
         if (!def.FindField(QStringLiteral("NUMERO"))) {
             def.Fields.push_back(Col(u"NUMERO", F::WideString, 50));
             def.Fields.push_back(Col(u"URL_SRC", F::WideString, 2000));
-            ACRDatabase.RestructureTable(def);
-            // The move of the web addresses out of the descriptions comes with the source walk.
+            if (RestructureMAJ(def))
+                DeplaceAdressesSources();
         }
     } catch (const EACRError&) {
     }
     OpenTableIfExists(ACRTableSources);
+}
+
+void TModuleBDD::DeplaceAdressesSources()
+{
+    ACRTableSources.Open();
+    TACRTable& walk = ACRTableSourcesPrc;
+    walk.SetFiltered(false);
+    walk.SetIndexName(QStringLiteral("ParID_SOURCE"));
+    walk.Open();
+    StartBatch();
+    try {
+        for (walk.First(); !walk.Eof(); walk.Next()) {
+            TSource source(nullptr, 0);
+            GetSource(source, walk);
+            UnicodeString address;
+            if (!SearchUrl(source.Enreg.Descriptif, address) || address.IsEmpty())
+                continue;
+            source.Enreg.Descriptif = source.Enreg.Descriptif.q().replace(address.q(), QString()).trimmed();
+            source.Enreg.Url = address;
+            EnregistrementSource(source);
+        }
+    } catch (const Exception&) {
+        // The move stops here: the sources not reached keep their addresses in the description.
+    }
+    EndBatch(true);
+    walk.Close();
+    ACRTableSources.Close();
 }
 
 void TModuleBDD::UpdateTableIndexPers()
@@ -283,7 +327,7 @@ void TModuleBDD::UpdateTableIndexPers()
             missing = true;
         }
         if (missing)
-            ACRDatabase.RestructureTable(def);
+            RestructureMAJ(def);
     } catch (const EACRError&) {
     }
     OpenTableIfExists(ACRTableIndexNomPrenoms);
@@ -311,7 +355,7 @@ void TModuleBDD::AddAllIndexPersonIndex()
                 for (const auto& ix : IndexNomPrenomsSecondaries())
                     if (ix.Name == QString::fromUtf16(name) && !def.FindIndex(ix.Name))
                         def.Indexes.push_back(ix);
-            ACRDatabase.RestructureTable(def);
+            RestructureMAJ(def);
         }
     } catch (const EACRError&) {
     }
@@ -333,11 +377,15 @@ void TModuleBDD::RemoveIndexTablePersForImport()
 void TModuleBDD::AddIndexTablePers()
 {
     try {
-        const TACRTableDef target = DefPersonnes();
+        // Par_Pere alone tells whether the indexes were dropped for an import.
         TACRTableDef def = StoredDef(ACRTablePers);
-        for (const char16_t* name : {u"Par_Pere", u"Par_Mere"})
-            if (!def.FindIndex(QString::fromUtf16(name)))
-                ACRDatabase.AddIndex(QStringLiteral("Personnes"), *target.FindIndex(QString::fromUtf16(name)));
+        if (!def.FindIndex(QStringLiteral("Par_Pere"))) {
+            const TACRTableDef target = DefPersonnes();
+            for (const char16_t* name : {u"Par_Pere", u"Par_Mere"})
+                if (!def.FindIndex(QString::fromUtf16(name)))
+                    def.Indexes.push_back(*target.FindIndex(QString::fromUtf16(name)));
+            RestructureMAJ(def);
+        }
     } catch (const EACRError&) {
     }
     OpenTableIfExists(ACRTablePers);
@@ -353,7 +401,7 @@ void TModuleBDD::UpdateTableIDParent()
             for (const char16_t* name : {u"ParNoPereA", u"ParNoMereA"})
                 if (!def.FindIndex(QString::fromUtf16(name)))
                     def.Indexes.push_back(*target.FindIndex(QString::fromUtf16(name)));
-            ACRDatabase.RestructureTable(def);
+            RestructureMAJ(def);
         }
     } catch (const EACRError&) {
     }
