@@ -95,14 +95,16 @@ void BM_Import100000PersonsWith20Events(benchmark::State& state)
 }
 BENCHMARK(BM_Import100000PersonsWith20Events)->Unit(benchmark::kSecond)->Iterations(1);
 
-// The same rows written straight through the engine on the same schema and collations, with
-// the same commit interval: the floor that the import above is measured against.
+// The same event rows written straight through the engine on the same schema, collations, bulk
+// settings and commit interval: the floor that the import above is measured against.
 void BM_EngineFloorImport100000PersonsWith20Events(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
         Genealogy g;
-        sqlite3* db = g.module->ACRDatabase.Connection().Handle();
+        TACRConnection& connection = g.module->ACRDatabase.Connection();
+        connection.SetBulkWrites(true);
+        sqlite3* db = connection.Handle();
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db,
                            "INSERT INTO Evenements (Type, LibelleChamps, Donnee, NoPersA, NoPersB, \"Date\", Lieu,"
