@@ -1,5 +1,6 @@
 // Pictures: the stored record (also that of the 2009 pictures file).
 #include "corvane/Gest_fic.h"
+#include "corvane/ModuleBDD.h"
 
 #include "platform/Codepage.h"
 #include "ustrel/Bo_disk.h"
@@ -170,4 +171,41 @@ void TFicIllustrations::LectureEntete()
     bool nombre = false;
     const int compte = entete.Chemin.q().section(u'\n', 0, 0).toInt(&nombre);
     NbEnreg = nombre ? compte : static_cast<int32_t>(Fichier->Taille() / TIllustration::TEnreg::Taille - 1);
+}
+
+int32_t TFicIllustrations::GetNbEnreg() { return Gest->IsVersion2009() ? NbEnreg : 0; }
+
+bool TFicIllustrations::NoIllustrationValide(int32_t no)
+{
+    return no == 0 || (Gest->ModuleBDD && Gest->ModuleBDD->NoIllustrationExists(no));
+}
+
+bool TFicIllustrations::AnnuleSiInconnu(int32_t& no, int* compteur)
+{
+    if (NoIllustrationValide(no))
+        return true;
+    no = 0;
+    if (compteur)
+        ++*compteur;
+    return false;
+}
+
+int TFicIllustrations::PreProcessSearch(const AnsiString& filtre, const AnsiString& index)
+{
+    if (Gest->IsVersion2009())
+        return NbEnreg;
+    return Gest->ModuleBDD ? Gest->ModuleBDD->BeginParcoursIllustrations(filtre, index) : 0;
+}
+
+bool TFicIllustrations::GetIllustrationParcours(TIllustration* illustration, int& position, int32_t* persA,
+                                                int32_t* persB)
+{
+    TModuleBDD* bdd = Gest->IsVersion2009() ? nullptr : Gest->ModuleBDD;
+    return bdd && bdd->GetIllustrationParcours(*illustration, position, persA, persB);
+}
+
+void TFicIllustrations::PostProcessSearch()
+{
+    if (Gest->ModuleBDD && !Gest->IsVersion2009())
+        Gest->ModuleBDD->EndParcoursIllustrations();
 }

@@ -1,5 +1,6 @@
-// Sources: the stored record of the 2009 edition.
+// Sources: the stored record of the 2009 edition, and the sources file over the database.
 #include "corvane/Gest_fic.h"
+#include "corvane/ModuleBDD.h"
 
 #include "platform/Codepage.h"
 
@@ -104,4 +105,25 @@ void TFicSources::LectureEntete()
         return;
     TRecordReader r(tampon);
     NbEnreg = r.ReadInt32();
+}
+
+int32_t TFicSources::GetNbEnreg() { return Gest->IsVersion2009() ? NbEnreg : 0; }
+
+int TFicSources::PreProcessSearch(const AnsiString& filtre, const AnsiString& index)
+{
+    if (Gest->IsVersion2009())
+        return NbEnreg;
+    return Gest->ModuleBDD ? Gest->ModuleBDD->BeginParcoursSources(filtre, index) : 0;
+}
+
+bool TFicSources::GetSourceParcours(TSource* source, int& position, int32_t* persA, int32_t* persB)
+{
+    TModuleBDD* bdd = Gest->IsVersion2009() ? nullptr : Gest->ModuleBDD;
+    return bdd && bdd->GetSourceParcours(*source, position, persA, persB);
+}
+
+void TFicSources::PostProcessSearch()
+{
+    if (Gest->ModuleBDD && !Gest->IsVersion2009())
+        Gest->ModuleBDD->EndParcoursSources();
 }

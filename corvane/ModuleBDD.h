@@ -185,8 +185,8 @@ public:
     int32_t ReturnNewNumEven();
     int32_t ReturnNewNumChpsSimple();
     static bool IsReserved(int32_t id, std::set<int32_t>& reserved);
-    // Turns the simple fields of the label into events, all or none; the sink may be null.
-    void ChpsSimpleEven(const AnsiString& libelle, TProgress* progression);
+    // Turns the simple fields of the label into events, all or none.
+    void ChpsSimpleEven(const AnsiString& libelle);
     void UpdateResidence();
     void RenameEven(const AnsiString& ancien, const AnsiString& nouveau);
 

@@ -2,8 +2,11 @@
 
 #include "corvane/ModuleBDD.h"
 
-#include "corvane/Gest_fic_Evenement.h"
+#include "corvane/DefChpsCs.h"
+#include "corvane/Gest_fic.h"
 #include "platform/Exceptions.h"
+
+#include <map>
 
 namespace {
 
@@ -21,7 +24,32 @@ void SetPersAssociee(TACRTable& t, const TEvenement::TEnreg& e, int i, bool with
         t.Fields(cIdEven).SetAsInteger(e.NoEven);
 }
 
+// Out of the value list's range, a quality or kinship reads as none.
+void Borne(int32_t& valeur, const std::unique_ptr<TFicDupli>& liste)
+{
+    if (valeur < 0 || valeur > liste->NbEnreg)
+        valeur = 0;
+}
+
+// The person's row says deleted; a person without a row is not.
+bool MarqueeSupprimee(TModuleBDD& m, int32_t no)
+{
+    TACRTable& t = m.ACRTablePers;
+    if (!t.Active())
+        return false;
+    t.SetIndexName(QStringLiteral("ParID"));
+    return t.FindKey({no}) && t.FieldByName(QStringLiteral("FicheSupprimee")).AsInteger() == 'O';
+}
+
 }  // namespace
+
+bool TModuleBDD::IsNoPersOk(int32_t no)
+{
+    if (no < 1)
+        return false;
+    // Persons kept in the older person file are not checked here.
+    return !ACRTablePers.Active() || !PersonDeleted(no);
+}
 
 void TModuleBDD::ChargerPersAssocieeOfEven(TEvenement& even)
 {
@@ -41,10 +69,12 @@ void TModuleBDD::ChargerPersAssocieeOfEven(TEvenement& even)
             const AnsiString niveau = t.Fields(cLienPersNivNo).AsAnsiString();
             TPersAssociee p(TLienPers(t.Fields(cLienPersNo).AsInteger(), niveau.IsEmpty() ? char(0) : niveau[1]),
                             t.Fields(cLienQualite).AsInteger(), t.Fields(cLienParente).AsInteger());
-            // Persons outside the genealogy are checked by the person file once it exists.
-            if (p.Lien.No == 0)
-                continue;
-            e.TabPersAssociee[kept++] = p;
+            if (Owner && Owner->FicQualites && Owner->FicParentes) {
+                Borne(p.Qualite, Owner->FicQualites);
+                Borne(p.Parente, Owner->FicParentes);
+            }
+            if (IsNoPersOk(p.Lien.No))
+                e.TabPersAssociee[kept++] = p;
         }
         if (kept < TEvenement::MaxTableau)
             e.TabPersAssociee[kept].Lien.No = 0;
@@ -85,4 +115,109 @@ void TModuleBDD::EnregistrementPersAssociees(TEvenement& even)
         SetPersAssociee(t, e, i, true);
         PostInTable(t);
     }
+}
+
+void TModuleBDD::EnregistreOrdreCitations(TPerson& person)
+{
+    std::map<int32_t, int> rangs;
+    for (int i = 0; i < TPerson::NbLiens; ++i)
+        if (person.LiensCitation[i] != 0)
+            rangs[person.LiensCitation[i]] = i;
+    TACRTable& t = ACRTablePersAssociee;
+    t.SetIndexName(QStringLiteral("ParID_PERSASSOC"));
+    t.SetFilter(QStringLiteral("LienPers_No=%1").arg(person.NoPers));
+    t.SetFiltered(true);
+    for (t.First(); !t.Eof(); t.Next()) {
+        const auto it = rangs.find(t.Fields(cIdEven).AsInteger());
+        const int rang = it == rangs.end() ? 0 : it->second;
+        if (t.Fields(cRang).AsInteger() == rang)
+            continue;
+        EditInTable(t);
+        t.Fields(cRang).SetAsInteger(rang);
+        PostInTable(t);
+    }
+    t.SetFiltered(false);
+}
+
+void TModuleBDD::MasquerChpsOfPerson(TPerson& person, bool restore)
+{
+    const int32_t n = person.NoPers;
+    TACRTable& t = ACRTAbleEven;
+    t.SetIndexName(QStringLiteral("ParID"));
+    for (const bool passeA : {true, false}) {
+        t.SetFilter(QStringLiteral("%1=%2").arg(passeA ? u"NoPersA" : u"NoPersB").arg(restore ? -n : n));
+        t.SetFiltered(true);
+        t.First();
+        while (!t.Eof()) {
+            const int32_t id = t.FieldByName(QStringLiteral("ID")).AsInteger();
+            const int32_t a = t.FieldByName(QStringLiteral("NoPersA")).AsInteger();
+            const int32_t b = t.FieldByName(QStringLiteral("NoPersB")).AsInteger();
+            int32_t nouveauA = -std::abs(a);
+            int32_t nouveauB = -std::abs(b);
+            if (restore) {
+                // A shared event keeps its owner's negated number in NoPersB while it is alive: a
+                // row with a positive number is not masked, and a masked shared row (marked by its
+                // field definition, or holding its owner twice) is given back in that form by its
+                // owner alone.
+                const TChpCs* def = DefChpsCs ? DefChpsCs->RechercheChampsInternePtr(
+                                                    t.FieldByName(QStringLiteral("LibelleChamps")).AsAnsiString())
+                                              : nullptr;
+                const bool partage = (def && def->EvenementPartage) || a == b;
+                const int32_t partenaire = std::abs(passeA ? b : a);
+                if (a > 0 || b > 0 || (partage && !passeA) ||
+                    (!partage && partenaire != 0 && MarqueeSupprimee(*this, partenaire))) {
+                    t.Next();
+                    continue;
+                }
+                nouveauA = std::abs(a);
+                nouveauB = partage ? -std::abs(b) : std::abs(b);
+            }
+            EditInTable(t);
+            t.FieldByName(QStringLiteral("NoPersA")).SetAsInteger(nouveauA);
+            t.FieldByName(QStringLiteral("NoPersB")).SetAsInteger(nouveauB);
+            // Changed, the row leaves the selection and the next one is current.
+            if (!PostInTable(t))
+                t.Next();
+            MasquerPersAssociee(id, restore);
+        }
+        t.SetFiltered(false);
+    }
+    MasquerCitationsOfPerson(n, restore);
+    person.LiensCitationCharges = false;
+    std::fill(std::begin(person.LiensCitation), std::end(person.LiensCitation), 0);
+}
+
+void TModuleBDD::MasquerPersAssociee(int32_t idEven, bool restore)
+{
+    TACRTable& t = ACRTablePersAssociee;
+    t.SetIndexName(QStringLiteral("ParID_PERSASSOC"));
+    t.SetFilter(QStringLiteral("ID_EVEN=%1").arg(idEven));
+    t.SetFiltered(true);
+    for (t.First(); !t.Eof(); t.Next()) {
+        const int32_t no = std::abs(t.Fields(cLienPersNo).AsInteger());
+        if (restore && MarqueeSupprimee(*this, no))
+            continue;
+        EditInTable(t);
+        t.Fields(cLienPersNo).SetAsInteger(restore ? no : -no);
+        PostInTable(t);
+    }
+    t.SetFiltered(false);
+}
+
+void TModuleBDD::MasquerCitationsOfPerson(int32_t noPers, bool restore)
+{
+    TACRTable& t = ACRTablePersAssociee;
+    t.SetIndexName(QStringLiteral("ParID_PERSASSOC"));
+    t.SetFilter(QStringLiteral("LienPers_No=%1 AND ID_EVEN %2 0").arg(restore ? -noPers : noPers).arg(restore ? u"<" : u">"));
+    t.SetFiltered(true);
+    t.First();
+    while (!t.Eof()) {
+        EditInTable(t);
+        t.Fields(cLienPersNo).SetAsInteger(-t.Fields(cLienPersNo).AsInteger());
+        t.Fields(cIdEven).SetAsInteger(-t.Fields(cIdEven).AsInteger());
+        // Negated, the row leaves the selection and the next one is current.
+        if (!PostInTable(t))
+            t.Next();
+    }
+    t.SetFiltered(false);
 }

@@ -4,9 +4,10 @@
 
 #include "corvane/ModuleBDD.h"
 
-#include "corvane/Gest_fic_ChpsSimple.h"
-#include "corvane/Gest_fic_Evenement.h"
+#include "corvane/DefChpsCs.h"
+#include "corvane/Gest_fic.h"
 #include "platform/Codepage.h"
+#include "platform/Exceptions.h"
 #include "ustrel/Bo_jours.h"
 
 #include <QDateTime>
@@ -109,15 +110,48 @@ void TModuleBDD::GetEvenement(TEvenement& even, TACRDataSet& row)
     const AnsiString calendrier = row.Fields(cTypeCalend).AsAnsiString();
     e.Date.TypeCalend = calendrier.IsEmpty() ? '?' : calendrier[1];
     e.Date.SetDate(row.Fields(cDate).AsAnsiString());
-    e.Lieu = row.Fields(cLieu).AsInteger();
-    if (e.Lieu < 0)
-        e.Lieu = 0;
+    e.Lieu = LieuValide(row.Fields(cLieu).AsInteger());
     e.LieuDit = row.Fields(cLieuDit).AsWideString().q().left(TEvenement::TailleLieuDit);
-    e.Note = row.Fields(cNote).AsInteger();
-    if (e.Note < 0)
-        e.Note = 0;
+    e.Note = NoteValide(row.Fields(cNote).AsInteger());
     e.NoIllustrationParDefaut = row.Fields(cNoIllustrationParDefaut).AsInteger();
     e.ID = row.Fields(cID).AsInteger();
+    AppliqueEvenPartage(even);
+}
+
+int32_t TModuleBDD::LieuValide(int32_t lieu) const
+{
+    if (lieu < 0)
+        return 0;
+    // Places are numbered by their row identifiers, which deletions leave with gaps: the bound is
+    // the highest number of the genealogy's places, not their count. Without places in memory (an
+    // unreadable places table) nothing is bounded, so that the next save does not clear them all.
+    if (Owner && Owner->FicLieux && !Owner->FicLieux->IndexNo.empty() &&
+        lieu > Owner->FicLieux->IndexNo.rbegin()->first)
+        return 0;
+    return lieu;
+}
+
+int32_t TModuleBDD::NoteValide(int32_t note) const
+{
+    if (note < 0 || (Owner && Owner->FicNotes && note > Owner->FicNotes->NbEnreg))
+        return 0;
+    return note;
+}
+
+void TModuleBDD::AppliqueEvenPartage(TEvenement& even)
+{
+    TEvenement::TEnreg& e = even.Enreg;
+    if (!DefChpsCs || (Owner && !Owner->GestionEvenPartages) || e.NoPersB != 0 || e.NoPersA <= 0)
+        return;
+    const TChpCs* definition = DefChpsCs->RechercheChampsInternePtr(e.LibelleChamps);
+    if (!definition || !definition->EvenementPartage)
+        return;
+    if (!e.PersAssocieesChargees) {
+        e.PersAssocieesChargees = true;
+        ChargerPersAssocieeOfEven(even);
+    }
+    const int32_t premier = e.TabPersAssociee[0].Lien.No;
+    e.NoPersB = -(premier >= 1 ? premier : e.NoPersA);
 }
 
 void TModuleBDD::GetChpsSimple(TChpsSimple& chps, TACRDataSet& row)
@@ -145,11 +179,20 @@ void TModuleBDD::LectureEven(TEvenement& even)
             GetEvenement(even, q);
         return;
     }
-    if (!ACRTAbleEven.Active())
-        ACRTAbleEven.Open();
-    ACRTAbleEven.SetIndexName(QStringLiteral("ParID"));
-    if (ACRTAbleEven.FindKey({no}))
-        GetEvenement(even, ACRTAbleEven);
+    const auto lit = [&] {
+        if (!ACRTAbleEven.Active())
+            ACRTAbleEven.Open();
+        ACRTAbleEven.SetIndexName(QStringLiteral("ParID"));
+        if (ACRTAbleEven.FindKey({no}))
+            GetEvenement(even, ACRTAbleEven);
+    };
+    try {
+        lit();
+    } catch (const Exception&) {
+        // A component closed under the read (by a repair) is reopened once; an open one gives up.
+        if (!ACRTAbleEven.Active())
+            lit();
+    }
 }
 
 void TModuleBDD::LectureChpsSimple(TChpsSimple& chps)
@@ -240,8 +283,9 @@ void TModuleBDD::GetEvenParcours(TEvenement& even, int recNo)
     even.NouvelleFiche(0);
     if (recNo != -1)
         ACRTableEvenPrc.SetRecNo(recNo);
+    // The number first: the shared-event rule loads the cited persons of that number.
+    even.Enreg.NoEven = ACRTableEvenPrc.Fields(cID).AsInteger();
     GetEvenement(even, ACRTableEvenPrc);
-    even.Enreg.NoEven = even.Enreg.ID;
     ACRTableEvenPrc.Next();
 }
 
@@ -402,56 +446,4 @@ int32_t TModuleBDD::ReserveNextIdEven()
 {
     ReservedEvens.insert(NextIdEven);
     return NextIdEven++;
-}
-
-int32_t TModuleBDD::ConvDateEnDateIndex(const AnsiString& date)
-{
-    if (date.Length() < 10)
-        return 0;
-    std::string text = date.str();
-    for (char& c : text)
-        if (c == '.')
-            c = '0';
-    std::vector<std::string> pieces(3);
-    size_t piece = 0;
-    for (char c : text) {
-        if (c == '/') {
-            if (++piece >= pieces.size())
-                break;
-            continue;
-        }
-        pieces[piece] += c;
-    }
-    std::string& day = pieces[0];
-    std::string& month = pieces[1];
-    std::string& year = pieces[2];
-    if (text.size() == 19)
-        year = year.substr(0, 4);
-    const auto digits = [](const std::string& s) {
-        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (!digits(year))
-        year.clear();
-    if (!digits(month))
-        month = "00";
-    if (!digits(day))
-        day = "00";
-    const std::string joined = year + month + day;
-    try {
-        size_t used = 0;
-        const long long n = std::stoll(joined, &used);
-        return used == joined.size() && n <= INT32_MAX ? static_cast<int32_t>(n) : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-AnsiString TModuleBDD::ConvJourOuMoisEntierEnAnsiString(int n)
-{
-    return AnsiString((n < 10 ? "0" : "") + std::to_string(n));
-}
-
-AnsiString TModuleBDD::ConvAnneeEntierEnAnsiString(int n)
-{
-    return AnsiString((n < 10 ? "000" : n < 100 ? "00" : n < 1000 ? "0" : "") + std::to_string(n));
 }

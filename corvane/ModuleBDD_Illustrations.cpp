@@ -33,14 +33,19 @@ void TModuleBDD::LectureIllustration(TIllustration& illustration)
     if (!t.Active())
         t.Open();
     t.SetIndexName(QStringLiteral("ParID_ILLUSTRATION"));
-    if (!t.FindKey({illustration.No})) {
+    if (t.FindKey({illustration.No}))
+        GetIllustration(illustration, t);
+    else
         illustration.Enreg.Raz();
-        return;
-    }
-    illustration.Enreg.NoEven = t.Fields(cIdEven).AsInteger();
+}
+
+void TModuleBDD::GetIllustration(TIllustration& illustration, TACRTable& table)
+{
+    illustration.No = table.Fields(cIdIllustration).AsInteger();
+    illustration.Enreg.NoEven = table.Fields(cIdEven).AsInteger();
     // The path is an 8-bit text of the system code page.
-    illustration.Enreg.Chemin = ToUnicode(t.Fields(cChemin).AsAnsiString());
-    illustration.Tag = t.FieldCount() > cTag ? t.Fields(cTag).AsInteger() : 0;
+    illustration.Enreg.Chemin = ToUnicode(table.Fields(cChemin).AsAnsiString());
+    illustration.Tag = table.FieldCount() > cTag ? table.Fields(cTag).AsInteger() : 0;
 }
 
 int32_t TModuleBDD::AjouterEltTableIllustration(TIllustration& illustration)
@@ -89,4 +94,68 @@ void TModuleBDD::UpdatePathIllustrations(const AnsiString& oldPath, const AnsiSt
     ACRQuery.SetParam(QStringLiteral("ancien"), ToUnicode(oldPath).q());
     ACRQuery.ExecSQL();
     ACRTAbleIllust.Open();
+}
+
+void TModuleBDD::SwapIllustrations(int32_t no1, int32_t no2)
+{
+    SwapRangs(ACRTAbleIllust, QStringLiteral("ParID_ILLUSTRATION"), no1, no2);
+}
+
+bool TModuleBDD::NoIllustrationExists(int32_t no)
+{
+    if (no == 0)
+        return true;
+    TACRTable& t = ACRTAbleIllust;
+    if (!t.Active())
+        t.Open();
+    t.SetIndexName(QStringLiteral("ParID_ILLUSTRATION"));
+    return t.FindKey({no});
+}
+
+int32_t TModuleBDD::ReturnNewNumIllustration() { return ReserveNumero(ACRTAbleIllust, NextIdIllustration, 2); }
+
+int TModuleBDD::BeginParcoursIllustrations(const AnsiString& filter, const AnsiString& indexName)
+{
+    return BeginParcoursRattachements(ACRTableIllustPrc, filter, indexName, QStringLiteral("ParID_ILLUSTRATION"));
+}
+
+bool TModuleBDD::GetIllustrationParcours(TIllustration& illustration, int& skipped, int32_t* persA, int32_t* persB)
+{
+    TACRTable& w = ACRTableIllustPrc;
+    if (!SauteRattachementsMasques(w, skipped, persA, persB))
+        return false;
+    GetIllustration(illustration, w);
+    w.Next();
+    return true;
+}
+
+void TModuleBDD::EndParcoursIllustrations() { EndParcoursRattachements(ACRTableIllustPrc); }
+
+void TModuleBDD::SetIllustrationDefault(int32_t noPers, int32_t idEven, int32_t noIllustration)
+{
+    ACRQuery.SetSQL(QStringLiteral("UPDATE Evenements SET NoIllustrationParDefaut = -1 WHERE NoPersA = :pers"));
+    ACRQuery.SetParam(QStringLiteral("pers"), noPers);
+    ACRQuery.ExecSQL();
+    ACRQuery.SetSQL(QStringLiteral(
+        "UPDATE Evenements SET NoIllustrationParDefaut = :illustration WHERE NoPersA = :pers AND ID = :even"));
+    ACRQuery.SetParam(QStringLiteral("illustration"), noIllustration);
+    ACRQuery.SetParam(QStringLiteral("pers"), noPers);
+    ACRQuery.SetParam(QStringLiteral("even"), idEven);
+    ACRQuery.ExecSQL();
+    ACRQuery.Close();
+}
+
+int32_t TModuleBDD::RecupereNoPersbyIDEven(int32_t idEven)
+{
+    ACRTAbleEven.SetIndexName(QStringLiteral("ParID"));
+    return ACRTAbleEven.FindKey({idEven}) ? ACRTAbleEven.FieldByName(QStringLiteral("NoPersA")).AsInteger() : 0;
+}
+
+int TModuleBDD::GetNbIllustration(int32_t idEven)
+{
+    TACRQuery q(&ACRDatabase);
+    q.SetSQL(QStringLiteral("SELECT COUNT(*) FROM Illustrations WHERE ID_EVEN = :even"));
+    q.SetParam(QStringLiteral("even"), idEven);
+    q.Open();
+    return q.Eof() ? 0 : q.Fields(0).AsInteger();
 }

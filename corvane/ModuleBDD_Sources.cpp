@@ -4,8 +4,9 @@
 #include "corvane/ModuleBDD.h"
 
 #include "corvane/Gest_fic_Evenement.h"
-#include "platform/Exceptions.h"
 #include "corvane/Gest_fic_Source.h"
+#include "platform/Codepage.h"
+#include "platform/Exceptions.h"
 
 #include <set>
 
@@ -175,4 +176,117 @@ bool TModuleBDD::NoSourceExists(int32_t no)
         ACRTableSources.Open();
     ACRTableSources.SetIndexName(QStringLiteral("ParID_SOURCE"));
     return ACRTableSources.FindKey({no});
+}
+
+void TModuleBDD::SwapRangs(TACRTable& table, const QString& keyIndex, int32_t no1, int32_t no2)
+{
+    if (!table.Active())
+        table.Open();
+    table.SetIndexName(keyIndex);
+    const QString rang = QStringLiteral("RANG");
+    const auto lit = [&](int32_t no) { return table.FindKey({no}) ? table.FieldByName(rang).AsInteger() : 0; };
+    const int rang1 = lit(no1);
+    const int rang2 = lit(no2);
+    const auto ecrit = [&](int32_t no, int valeur) {
+        if (!table.FindKey({no}))
+            return;
+        EditInTable(table);
+        table.FieldByName(rang).SetAsInteger(valeur);
+        PostInTable(table);
+    };
+    ecrit(no2, rang1);
+    ecrit(no1, rang2);
+}
+
+void TModuleBDD::SwapSources(int32_t no1, int32_t no2)
+{
+    SwapRangs(ACRTableSources, QStringLiteral("ParID_SOURCE"), no1, no2);
+}
+
+int32_t TModuleBDD::ReserveNumero(TACRTable& table, int32_t& counter, int tag)
+{
+    if (counter != 0)
+        return counter++;
+    if (!table.Active())
+        table.Open();
+    // The empty row holds the number until the record of that number is written.
+    InsertInTable(table);
+    table.FieldByName(QStringLiteral("RANG")).SetAsInteger(1000);
+    if (tag >= 0 && table.FieldCount() > 4)
+        table.Fields(4).SetAsInteger(tag);
+    return PostInTable(table) ? table.Fields(0).AsInteger() : 0;
+}
+
+int32_t TModuleBDD::ReturnNewNumSource() { return ReserveNumero(ACRTableSources, NextIdSource, -1); }
+
+int TModuleBDD::BeginParcoursRattachements(TACRTable& walk, const AnsiString& filter, const AnsiString& indexName,
+                                           const QString& keyIndex)
+{
+    if (!walk.Active())
+        walk.Open();
+    walk.SetFiltered(false);
+    walk.SetFilter(QString());
+    walk.SetIndexName(indexName.IsEmpty() ? keyIndex : ToUnicode(indexName).q());
+    const QString filtre = ToUnicode(filter).q().trimmed();
+    walk.SetFilter(filtre);
+    walk.SetFiltered(!filtre.isEmpty());
+    walk.First();
+    return walk.RecordCount();
+}
+
+bool TModuleBDD::SauteRattachementsMasques(TACRTable& walk, int& skipped, int32_t* persA, int32_t* persB)
+{
+    TACRTable& evens = ACRTAbleEven;
+    evens.SetIndexName(QStringLiteral("ParID"));
+    for (; !walk.Eof(); walk.Next()) {
+        if (evens.FindKey({walk.Fields(1).AsInteger()})) {
+            const int32_t a = evens.FieldByName(QStringLiteral("NoPersA")).AsInteger();
+            if (a >= 0) {
+                if (persA && persB) {
+                    *persA = a;
+                    *persB = evens.FieldByName(QStringLiteral("NoPersB")).AsInteger();
+                }
+                return true;
+            }
+        }
+        ++skipped;
+    }
+    return false;
+}
+
+void TModuleBDD::EndParcoursRattachements(TACRTable& walk)
+{
+    walk.SetFiltered(false);
+    walk.SetFilter(QString());
+    walk.Close();
+}
+
+int TModuleBDD::BeginParcoursSources(const AnsiString& filter, const AnsiString& indexName)
+{
+    return BeginParcoursRattachements(ACRTableSourcesPrc, filter, indexName, QStringLiteral("ParID_SOURCE"));
+}
+
+bool TModuleBDD::GetSourceParcours(TSource& source, int& skipped, int32_t* persA, int32_t* persB)
+{
+    TACRTable& w = ACRTableSourcesPrc;
+    if (w.Eof() || (persA && persB && !SauteRattachementsMasques(w, skipped, persA, persB)))
+        return false;
+    GetSource(source, w);
+    w.Next();
+    return true;
+}
+
+void TModuleBDD::EndParcoursSources() { EndParcoursRattachements(ACRTableSourcesPrc); }
+
+void TModuleBDD::UpdateEventsSources(int32_t idEven, int rank)
+{
+    TACRTable& t = ACRTableSources;
+    if (!t.Active())
+        t.Open();
+    InsertInTable(t);
+    t.Fields(cIdEven).SetAsInteger(idEven);
+    t.Fields(cType).SetAsWideString(u"WEB");
+    t.Fields(cDescriptif).SetAsWideString(u"INSEE");
+    t.Fields(cRang).SetAsInteger(rank + 1);
+    PostInTable(t);
 }

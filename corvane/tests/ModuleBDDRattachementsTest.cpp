@@ -1,6 +1,7 @@
 #include "corvane/Gest_fic_Evenement.h"
 #include "corvane/Gest_fic_Illustration.h"
 #include "corvane/Gest_fic_Source.h"
+#include "ModuleBDDEvenTestSupport.h"
 #include "ModuleBDDTestSupport.h"
 #include "platform/Codepage.h"
 
@@ -25,6 +26,7 @@ protected:
 
 TEST_F(ModuleBDDRattachements, CitedPersonsKeepTheirOrder)
 {
+    EcritPersonnes(*m, 30);
     TEvenement e = NewEvent(1);
     const int32_t cited[] = {12, 7, 30};
     for (int i = 0; i < 3; ++i)
