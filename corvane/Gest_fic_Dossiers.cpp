@@ -1,14 +1,20 @@
 // Operations on a genealogy folder as a whole: deleting it, renaming the genealogy and copying it
-// into another folder. The folder dialogs build a short-lived object for the folder concerned,
-// call one operation and destroy the object; the stores stay closed afterwards.
+// into another folder; re-pointing its pictures to a folder and removing the picture files it
+// keeps in its external folder. The folder dialogs build a short-lived object for the folder
+// concerned, call one operation and destroy the object; the stores stay closed afterwards.
 #include "corvane/Gest_fic.h"
+#include "corvane/ModuleBDD.h"
 
 #include "platform/Exceptions.h"
 #include "platform/Progress.h"
 #include "ustrel/Bo_disk.h"
+#include "ustrel/Psvdialogsvorz.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -51,6 +57,13 @@ bool CheminsPossibles(const TGestFichier::TTypeFichier (&types)[N], const Unicod
     return true;
 }
 
+// The folder of a stored path, with its separator ("\\" in paths of other systems), and its name.
+std::pair<QString, QString> DossierEtNom(const QString& chemin)
+{
+    const qsizetype fin = std::max(chemin.lastIndexOf(u'/'), chemin.lastIndexOf(u'\\')) + 1;
+    return {chemin.left(fin), chemin.mid(fin)};
+}
+
 }  // namespace
 
 UnicodeString TGestFichier::DossierVoisin(const UnicodeString& nom) const
@@ -65,6 +78,7 @@ UnicodeString TGestFichier::DossierVoisin(const UnicodeString& nom) const
 
 void TGestFichier::SuppressionGenealogie()
 {
+    RemoveIllustrationsExternFiles();
     FermerFichiers();
     WinRemoveFiles(SupprimeSlashSiNecessaire(Repertoire), false, false);
 }
@@ -115,4 +129,57 @@ bool TGestFichier::DupliqueGenealogie(const UnicodeString& nouveauNom, const Uni
         CopyDirectory(images, cible + u"Images/", progression, u"*", true, true);
     }
     return true;
+}
+
+void TGestFichier::ChangeCheminsIllustrations(const UnicodeString& nouveauDossier)
+{
+    const UnicodeString dossier = AjouteSlashSiNecessaire(nouveauDossier);
+    QDir().mkpath(dossier);
+    if (!FicIllustrations)
+        return;
+    TFicIllustrations& fichier = *FicIllustrations;
+    struct TFinParcours {
+        TFicIllustrations& f;
+        ~TFinParcours() { f.PostProcessSearch(); }
+    } fin{fichier};
+    const int n = fichier.PreProcessSearch(AnsiString(), AnsiString());
+    for (int i = 1; i <= n; ++i) {
+        TIllustration image(&fichier, 0);
+        image.No = i;  // the old format reads the picture of that number
+        if (!fichier.GetIllustrationParcours(&image, i, nullptr, nullptr))
+            break;
+        const auto [dossierImage, nom] = DossierEtNom(image.Enreg.Chemin.q());
+        if (image.Enreg.Chemin.IsEmpty() || dossierImage == dossier.q())
+            continue;
+        // Only the path changes: the file stays where it is.
+        image.Enreg.Chemin = dossier + UnicodeString(nom);
+        image.Enregistrement(image.No, nullptr, UnicodeString());
+    }
+}
+
+void TGestFichier::RemoveIllustrationsExternFiles()
+{
+    if (ModeImport != 4 || !ModuleBDD)
+        return;
+    const UnicodeString dossier = AjouteSlashSiNecessaire(GetDirImagesExt());
+    const auto recycle = [](const UnicodeString& fichier) {
+        RecycleFile(fichier);
+        RemoveDirAndParentIfEmpty(UnicodeString(DossierEtNom(fichier.q()).first));
+    };
+    {
+        struct TFinParcours {
+            TModuleBDD& bdd;
+            ~TFinParcours() { bdd.EndParcoursIllustrations(); }
+        } fin{*ModuleBDD};
+        const int n = ModuleBDD->BeginParcoursIllustrations(AnsiString(), AnsiString());
+        for (int i = 1; i <= n; ++i) {
+            TIllustration image(FicIllustrations.get(), 0);
+            if (!ModuleBDD->GetIllustrationParcours(image, i, nullptr, nullptr))
+                break;
+            const UnicodeString fichier = image.GetExpandFilename();
+            if (fichier.Pos(dossier) > 0)
+                recycle(fichier);
+        }
+    }
+    recycle(dossier + NomFichier + u"_historique.txt");
 }

@@ -1,4 +1,5 @@
-// Renaming, duplicating and deleting a genealogy folder as a whole.
+// Renaming, duplicating and deleting a genealogy folder as a whole; its pictures re-pointed to a
+// folder, and the picture files of its external folder sent to the trash.
 #include "corvane/Gest_fic.h"
 
 #include "platform/MessageBox.h"
@@ -49,6 +50,29 @@ protected:
     }
 
     static bool Existe(const UnicodeString& chemin) { return QFileInfo::exists(chemin); }
+
+    // A picture of an event of person 1, written as it is (pictures left in place).
+    static int32_t Image(TGestFichier& g, const UnicodeString& chemin)
+    {
+        const int32_t mode = g.ModeImport;
+        g.ModeImport = 3;
+        TEvenement even(g.FicEvens.get(), 0);
+        even.Enreg.SetLibelleChamps("NAISSANCE");
+        even.Enreg.NoPersA = 1;
+        even.Enregistrement(-3, nullptr, -1, -1);
+        TIllustration image(g.FicIllustrations.get(), 0);
+        image.NouvelleFiche(-3);
+        image.Enreg.NoEven = even.Enreg.NoEven;
+        image.Enreg.Chemin = chemin;
+        image.Enregistrement(-3, nullptr, UnicodeString());
+        g.ModeImport = mode;
+        return image.No;
+    }
+
+    static UnicodeString Chemin(TGestFichier& g, int32_t no)
+    {
+        return TIllustration(g.FicIllustrations.get(), no).Enreg.Chemin;
+    }
 
     void VerifieMetier(const UnicodeString& chemin)
     {
@@ -169,6 +193,54 @@ TEST_F(GestFicDossiersTest, DeletingRemovesTheFolder)
     g->SuppressionGenealogie();
     EXPECT_EQ(g->ModuleBDD, nullptr);
     EXPECT_FALSE(Existe(racine + u"Dupont.zkc"));
+}
+
+TEST_F(GestFicDossiersTest, PicturesArePointedIntoTheNewFolderWithoutMovingFiles)
+{
+    auto g = Ouvre(racine + u"Dupont.zkc/Dupont.prs");
+    g->ModeImport = 3;
+    const UnicodeString dossier = racine + u"Nouvelles/Photos/";
+    const int32_t relatif = Image(*g, u"Images/acte.jpg");
+    const int32_t ailleurs = Image(*g, u"C:\\Photos\\portrait.jpg");
+    const int32_t deja = Image(*g, dossier + u"carte.jpg");
+    const int32_t sansChemin = Image(*g, UnicodeString());
+
+    g->ChangeCheminsIllustrations(racine + u"Nouvelles/Photos");
+    EXPECT_TRUE(Existe(dossier));
+    EXPECT_EQ(Chemin(*g, relatif), dossier + u"acte.jpg");
+    EXPECT_EQ(Chemin(*g, ailleurs), dossier + u"portrait.jpg");
+    EXPECT_EQ(Chemin(*g, deja), dossier + u"carte.jpg");
+    EXPECT_EQ(Chemin(*g, sansChemin), UnicodeString());
+    EXPECT_TRUE(Existe(racine + u"Dupont.zkc/Images/acte.jpg"));
+    EXPECT_FALSE(Existe(dossier + u"acte.jpg"));
+}
+
+TEST_F(GestFicDossiersTest, DeletingSendsThePicturesOfTheExternalFolderToTheTrash)
+{
+    auto g = Ouvre(racine + u"Dupont.zkc/Dupont.prs");
+    const UnicodeString externe = racine + u"Externe/Photos/";
+    QDir().mkpath(externe + u"sous");
+    QDir().mkpath(racine + u"Ailleurs");
+    for (const UnicodeString& f : {externe + u"a.jpg", externe + u"sous/b.jpg", externe + u"garde.txt",
+                                   externe + u"Dupont_historique.txt", racine + u"Ailleurs/c.jpg"})
+        Touche(f);
+    g->SetDirImagesExt(externe);
+    Image(*g, externe + u"a.jpg");
+    Image(*g, externe + u"sous/b.jpg");
+    Image(*g, racine + u"Ailleurs/c.jpg");
+
+    // Pictures copied into the genealogy: the external folder is not the genealogy's to empty.
+    g->RemoveIllustrationsExternFiles();
+    EXPECT_TRUE(Existe(externe + u"a.jpg"));
+
+    g->ModeImport = 4;
+    g->SuppressionGenealogie();
+    EXPECT_FALSE(Existe(racine + u"Dupont.zkc"));
+    EXPECT_FALSE(Existe(externe + u"a.jpg"));
+    EXPECT_FALSE(Existe(externe + u"sous"));
+    EXPECT_FALSE(Existe(externe + u"Dupont_historique.txt"));
+    EXPECT_TRUE(Existe(externe + u"garde.txt"));
+    EXPECT_TRUE(Existe(racine + u"Ailleurs/c.jpg"));
 }
 
 TEST_F(GestFicDossiersTest, CreatingOverAnExistingGenealogyAsksForAnotherNameWithItsPersonCount)
