@@ -1,10 +1,300 @@
-// A person's rows of Evenements: the events in which it is cited, and the detaching of a
-// couple's rows or of one row. Rows are never deleted here: a detached row keeps its content with
-// no person A and no person B.
+// A person's rows of Evenements: loading them into the person's lists, writing the lists back,
+// the events in which the person is cited, and the detaching of a couple's rows or of one row.
+// Rows are never deleted here: a detached row keeps its content with no person A and no person B.
 
 #include "corvane/ModuleBDD.h"
 
+#include "corvane/Gest_fic.h"
 #include "platform/Exceptions.h"
+
+#include <climits>
+#include <map>
+
+namespace {
+
+// Hands the rows of a person to its lists, both sides of the person counted together.
+class TLecteurLignes {
+public:
+    TLecteurLignes(TModuleBDD& bdd, TPerson& person, int anneeMax, bool evenementsSeuls)
+        : bdd_(bdd), person_(person), anneeMax_(anneeMax), evenementsSeuls_(evenementsSeuls),
+          limite_(evenementsSeuls ? INT_MAX : TPerson::NbLiens)
+    {
+    }
+
+    void Lit(TACRDataSet& ligne, int rang)
+    {
+        TGestFichier* gest = bdd_.Owner;
+        const int32_t id = ligne.FieldByName(QStringLiteral("ID")).AsInteger();
+        if (ligne.FieldByName(QStringLiteral("Type")).AsInteger() != 0) {
+            if (evenementsSeuls_ || nbChps_ >= limite_)
+                return;
+            TChpsSimple chps(gest ? gest->FicChpsSimple.get() : nullptr, 0);
+            chps.No = id;
+            bdd_.GetChpsSimple(chps, ligne);
+            person_.AddChpSimpleInTV(chps, rang);
+            ++nbChps_;
+        } else if (nbEvens_ < limite_) {
+            // The number is set before the fill: the event's cited persons are read by it.
+            TEvenement even(gest ? gest->FicEvens.get() : nullptr, 0);
+            even.Enreg.NoEven = id;
+            bdd_.GetEvenement(even, ligne);
+            person_.AddEvenInTV(even, anneeMax_, rang, filtre_);
+            ++nbEvens_;
+        }
+    }
+
+    // One side of the person on the shared table, in the order of that side's ranks; on side B a
+    // row goes at its rank unless every row is appended.
+    void Passe(TACRTable& t, bool coteB, bool placeCoteB, bool reouvre)
+    {
+        const QString index = coteB ? QStringLiteral("ParNoPersB") : QStringLiteral("ParNoPersA");
+        try {
+            t.SetIndexName(index);
+        } catch (const Exception&) {
+            if (!reouvre)
+                throw;
+            t.Close();
+            t.Open();
+            t.SetIndexName(index);
+        }
+        t.SetFilter((coteB ? QStringLiteral("NoPersB=%1") : QStringLiteral("NoPersA=%1")).arg(person_.NoPers));
+        t.SetFiltered(true);
+        try {
+            for (t.First(); !t.Eof(); t.Next())
+                Lit(t, coteB && placeCoteB ? t.FieldByName(QStringLiteral("RANG_B")).AsInteger() : -1);
+        } catch (...) {
+            t.SetFiltered(false);
+            throw;
+        }
+        t.SetFiltered(false);
+    }
+
+    bool Filtre() const { return filtre_; }
+
+private:
+    TModuleBDD& bdd_;
+    TPerson& person_;
+    int anneeMax_;
+    bool evenementsSeuls_;
+    int limite_;
+    bool filtre_ = false;
+    int nbEvens_ = 0;
+    int nbChps_ = 0;
+};
+
+void ViderTable(int32_t* table)
+{
+    std::fill(table, table + TPerson::NbLiens, 0);
+}
+
+// Row identifier to vector index; a later element with the identifier of an earlier one is left
+// out (it is never written), new elements (identifier 0) are all kept, in vector order.
+template <class T, class Id>
+std::multimap<int32_t, int> CarteIndices(const TVectorTV<T>& liste, Id id)
+{
+    std::multimap<int32_t, int> carte;
+    for (int i = 0; i < liste.GetNbElt(); ++i) {
+        const int32_t no = id(*liste.Lit(i));
+        if (no == 0 || carte.find(no) == carte.end())
+            carte.emplace(no, i);
+    }
+    return carte;
+}
+
+int32_t IdEven(const TEvenementTV& elt) { return elt.Enreg.NoEven; }
+
+int32_t IdChps(const TChpsSimpleTV& elt) { return elt.No; }
+
+}  // namespace
+
+void TModuleBDD::ChargerLienChpsOfPerson(TPerson& person, int anneeMax)
+{
+    const bool principal = NameBDD == AnsiString("ThreadPrincipale");
+    person.LiensEvenementCharges = person.LiensChpsSimpleCharges = false;
+    ViderTable(person.LiensEvenement);
+    ViderTable(person.LiensChpsSimple);
+    person.NouvelleFicheComplementaireChpsSimple();
+    person.NouvelleFicheComplementaireEvenement();
+    person.MemoriseLignesChargees(true);
+    if (person.NoPers <= 0)
+        return;
+    bool filtre = false;
+    if (!principal) {
+        ChargerLienChpsOfPersonThread(person, anneeMax, filtre);
+    } else {
+        TLecteurLignes lecteur(*this, person, anneeMax, false);
+        lecteur.Passe(ACRTAbleEven, false, true, true);
+        lecteur.Passe(ACRTAbleEven, true, true, true);
+        filtre = lecteur.Filtre();
+        person.AddEventPartager(anneeMax);
+    }
+    person.ChpsSimples->Classement();
+    for (int i = 0; i < person.Evenements->GetNbElt() && i < TPerson::NbLiens; ++i)
+        person.LiensEvenement[i] = IdEven(*person.Evenements->Lit(i));
+    for (int i = 0; i < person.ChpsSimples->GetNbElt() && i < TPerson::NbLiens; ++i)
+        person.LiensChpsSimple[i] = IdChps(*person.ChpsSimples->Lit(i));
+    person.LiensEvenementCharges = person.LiensChpsSimpleCharges = true;
+    if (filtre)
+        person.TermineRecompacter();
+    person.MemoriseLignesChargees(true);
+}
+
+void TModuleBDD::ChargerLienChpsOfPersonThread(TPerson& person, int anneeMax, bool& filtre)
+{
+    // A worker's module never moves the shared table: it reads through a query of its own.
+    TACRQuery q(&ACRDatabase);
+    TLecteurLignes lecteur(*this, person, anneeMax, false);
+    int rang = -1;
+    const std::pair<QString, QString> passes[] = {
+        {QStringLiteral("Select * From Evenements Where NoPersA = :noPersA;"), QStringLiteral("noPersA")},
+        {QStringLiteral("Select * From Evenements Where NoPersB = :noPersB;"), QStringLiteral("noPersB")}};
+    for (const auto& [sql, parametre] : passes) {
+        q.Close();
+        q.SetSQL(sql);
+        q.SetParam(parametre, person.NoPers);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            if (q.FieldByName(QStringLiteral("NoPersB")).AsInteger() == person.NoPers)
+                rang = q.FieldByName(QStringLiteral("RANG_B")).AsInteger();
+            lecteur.Lit(q, rang);
+        }
+    }
+    q.Close();
+    filtre = lecteur.Filtre();
+}
+
+void TModuleBDD::RechargerTableEvenementTV(TPerson& person, int anneeMax)
+{
+    if (person.NoPers < 1)
+        return;
+    person.LiensEvenementCharges = true;
+    ViderTable(person.LiensEvenement);
+    person.NouvelleFicheComplementaireEvenement();
+    TLecteurLignes lecteur(*this, person, anneeMax, true);
+    lecteur.Passe(ACRTAbleEven, false, false, false);
+    lecteur.Passe(ACRTAbleEven, true, false, false);
+    for (int i = 0; i < person.Evenements->GetNbElt(); ++i)
+        person.LienEvenement(i) = IdEven(*person.Evenements->Lit(i));
+    // A reduced person has dropped its simple fields as well.
+    if (lecteur.Filtre())
+        person.TermineRecompacter();
+    person.MemoriseLignesChargees(lecteur.Filtre());
+}
+
+void TModuleBDD::EnregistrerChpsOfPerson(TPerson& person, bool triChrono)
+{
+    // A person whose lists were never loaded has nothing to write.
+    if (!person.Evenements || !person.ChpsSimples)
+        return;
+    if (triChrono)
+        person.ClassementChronoEven(false, false);
+    TVectorTV<TEvenementTV>& evens = *person.Evenements;
+    TVectorTV<TChpsSimpleTV>& chpsListe = *person.ChpsSimples;
+    TGestFichier* gest = Owner;
+    TEvenement even(gest ? gest->FicEvens.get() : nullptr, -3);
+    TChpsSimple chps(gest ? gest->FicChpsSimple.get() : nullptr, -3);
+    std::multimap<int32_t, int> carteEvens = CarteIndices(evens, IdEven);
+    std::multimap<int32_t, int> carteChps = CarteIndices(chpsListe, IdChps);
+    ViderTable(person.LiensEvenement);
+    person.LiensEvenementCharges = false;
+    ViderTable(person.LiensChpsSimple);
+    person.LiensChpsSimpleCharges = false;
+
+    // Only a row that the lists held once may leave them: the rows a load never kept stay.
+    std::set<int32_t> quittables = person.IdEvenementsCharges;
+    quittables.insert(person.IdChpsSimplesCharges.begin(), person.IdChpsSimplesCharges.end());
+    TACRTable& t = ACRTAbleEven;
+    // A new row takes the element's identifier, else the import counter, else the engine's next one.
+    const auto nouvelleLigne = [&](int32_t id) {
+        InsertInTable(t);
+        if (id != 0)
+            t.FieldByName(QStringLiteral("ID")).SetAsInteger(id);
+        else if (NextIdEven != 0)
+            t.FieldByName(QStringLiteral("ID")).SetAsInteger(NextIdEven++);
+    };
+    // The primary order: writing a row never moves it.
+    t.SetIndexName(QString());
+    // A person not yet numbered has no rows; the filter on 0 would take the detached rows for its.
+    for (const QString& cote : {QStringLiteral("NoPersA"), QStringLiteral("NoPersB")}) {
+        if (person.NoPers <= 0)
+            break;
+        t.SetFiltered(false);
+        t.SetFilter(QStringLiteral("%1=%2").arg(cote).arg(person.NoPers));
+        t.SetFiltered(true);
+        try {
+            t.First();
+            while (!t.Eof()) {
+                const int32_t id = t.FieldByName(QStringLiteral("ID")).AsInteger();
+                const bool simple = t.FieldByName(QStringLiteral("Type")).AsInteger() != 0;
+                std::multimap<int32_t, int>& carte = simple ? carteChps : carteEvens;
+                const auto trouve = carte.find(id);
+                const bool quitte = quittables.erase(id) > 0;
+                if (trouve == carte.end()) {
+                    if (quitte) {
+                        EditInTable(t);
+                        t.FieldByName(QStringLiteral("NoPersA")).SetAsInteger(0);
+                        t.FieldByName(QStringLiteral("NoPersB")).SetAsInteger(0);
+                        PostInTable(t);
+                    }
+                } else {
+                    const int i = trouve->second;
+                    carte.erase(trouve);
+                    EditInTable(t);
+                    if (simple) {
+                        chps.SetNoPersRang(person.NoPers, i);
+                        chps.Enreg = chpsListe.Lit(i)->Enreg;
+                        chps.No = id;
+                        SetChpsSimple(chps);
+                    } else {
+                        even.SetNoPersRang(person.NoPers, i);
+                        even.Enreg = evens.Lit(i)->Enreg;
+                        SetEvenement(even, false);
+                    }
+                    if (i < TPerson::NbLiens)
+                        (simple ? person.LiensChpsSimple : person.LiensEvenement)[i] = id;
+                }
+                // A row written out of the filter has already brought the next one under the cursor.
+                if (!t.Eof() && t.FieldByName(QStringLiteral("ID")).AsInteger() == id)
+                    t.Next();
+            }
+        } catch (...) {
+            t.SetFiltered(false);
+            throw;
+        }
+        t.SetFiltered(false);
+    }
+
+    for (const auto& [id, i] : carteChps) {
+        TChpsSimpleTV& elt = *chpsListe.Lit(i);
+        // A known identifier that was not reserved is a row of another person: left alone.
+        if (!IsReserved(elt.No, ReservedEvens))
+            continue;
+        chps.SetNoPersRang(person.NoPers, i);
+        chps.Enreg = elt.Enreg;
+        chps.No = elt.No;
+        nouvelleLigne(elt.No);
+        const int32_t nouveau = SetChpsSimple(chps);
+        TChpsSimpleTV ancien;
+        chpsListe.Change(i, ancien, TChpsSimpleTV(&chps.Enreg, nouveau, elt.RangConjoint));
+        if (i < TPerson::NbLiens)
+            person.LiensChpsSimple[i] = nouveau;
+    }
+    for (const auto& [id, i] : carteEvens) {
+        TEvenementTV& elt = *evens.Lit(i);
+        if (!IsReserved(elt.Enreg.NoEven, ReservedEvens))
+            continue;
+        even.SetNoPersRang(person.NoPers, i);
+        even.Enreg = elt.Enreg;
+        nouvelleLigne(elt.Enreg.NoEven);
+        const int32_t nouveau = SetEvenement(even, false);
+        TEvenementTV ancien;
+        evens.Change(i, ancien, TEvenementTV(&even.Enreg, nouveau, elt.RangConjoint));
+        if (i < TPerson::NbLiens)
+            person.LiensEvenement[i] = nouveau;
+    }
+    person.LiensEvenementCharges = person.LiensChpsSimpleCharges = true;
+    person.MemoriseLignesChargees(true);
+}
 
 void TModuleBDD::ChargerLienCitationOfPerson(TPerson& person)
 {
