@@ -102,6 +102,37 @@ TEST_F(Schema, ParentIndexesOfPersonsAreRebuiltWhenTheFatherOneIsMissing)
     EXPECT_TRUE(has(u"Par_Mere"));
 }
 
+TEST_F(Schema, SecondaryIndexesOfTheNameIndexDroppedAndRebuilt)
+{
+    const auto indexes = [&] {
+        m->ACRDatabase.InvalidateDefs();
+        QStringList names;
+        for (const auto& ix : m->ACRDatabase.TableDef(QStringLiteral("IndexNomPrenoms"))->Indexes)
+            names << ix.Name;
+        names.sort();
+        return names;
+    };
+    const QStringList all{QStringLiteral("ParAnneeMinMax"), QStringLiteral("ParID"), QStringLiteral("ParNoPers"),
+                          QStringLiteral("ParNomPrenom"), QStringLiteral("ParPrenom")};
+    m->RemoveAllIndexPersonIndex();
+    EXPECT_EQ(indexes(), QStringList{QStringLiteral("ParID")});
+    EXPECT_TRUE(m->ACRTableIndexNomPrenoms.Active());
+    m->AddAllIndexPersonIndex();
+    EXPECT_EQ(indexes(), all);
+
+    // ParNoPers alone tells whether a rebuild is due; the upgrade adds whatever is missing and
+    // drops the older ParNom.
+    m->ACRTableIndexNomPrenoms.Close();
+    m->ACRDatabase.DeleteIndex(QStringLiteral("IndexNomPrenoms"), QStringLiteral("ParPrenom"));
+    m->ACRDatabase.AddIndex(QStringLiteral("IndexNomPrenoms"), {QStringLiteral("ParNom"), {QStringLiteral("Nom")}});
+    m->AddAllIndexPersonIndex();
+    EXPECT_FALSE(indexes().contains(QStringLiteral("ParPrenom")));
+    m->ACRTableIndexNomPrenoms.Close();
+    m->UpdateTableIndexPers();
+    EXPECT_EQ(indexes(), all);
+    EXPECT_TRUE(m->ACRTableIndexNomPrenoms.Active());
+}
+
 TEST(SchemaPersonnes, TablesOfPersonsOnlyForGenealogiesThatKeepThemInTheDatabase)
 {
     QTemporaryDir dir;
