@@ -151,6 +151,9 @@ public:
     void GetChpsSimple(TChpsSimple& chps, TACRDataSet& row);
     void LectureEven(TEvenement& even);
     void LectureChpsSimple(TChpsSimple& chps);
+    // The person's (or the couple's) row of the label; false when there is none.
+    bool LectureEven(const AnsiString& libelle, TEvenement& even, int32_t noPers, int32_t autre);
+    bool LectureChpsSimple(const AnsiString& libelle, int32_t noPers, TChpsSimple& chps);
     bool GetEventByID(int32_t id, TEvenement& even);
     AnsiString GetLibelleEvent(int32_t id);
     AnsiString GetDateEvent(int32_t id);
@@ -246,6 +249,11 @@ public:
     void SetIllustrationDefault(int32_t noPers, int32_t idEven, int32_t noIllustration);
     int32_t RecupereNoPersbyIDEven(int32_t idEven);
     int GetNbIllustration(int32_t idEven);
+    // The files of the pictures folder and its subfolders that no event of a living person uses,
+    // in byte order of their paths.
+    std::vector<UnicodeString> ChargeIllustrationsNonUtilisees(TProgress& progression, int& count);
+    // Deletes the files of the top of the pictures folder that no attached picture names.
+    void CleanIllustrationsNonUtilisees(TProgress& progression, int& deleted);
 
     // Date index of events.
     static int32_t ConvDateEnDateIndex(const AnsiString& date);

@@ -204,6 +204,25 @@ void TModuleBDD::LectureChpsSimple(TChpsSimple& chps)
         GetChpsSimple(chps, ACRTAbleEven);
 }
 
+bool TModuleBDD::LectureEven(const AnsiString& libelle, TEvenement& even, int32_t noPers, int32_t autre)
+{
+    if (!DataExists(libelle, noPers, autre))
+        return false;
+    // The number first: the shared-event rule loads the cited persons of that number.
+    even.Enreg.NoEven = ACRTAbleEven.Fields(cID).AsInteger();
+    GetEvenement(even, ACRTAbleEven);
+    return true;
+}
+
+bool TModuleBDD::LectureChpsSimple(const AnsiString& libelle, int32_t noPers, TChpsSimple& chps)
+{
+    if (!DataExists(libelle, noPers, 0))
+        return false;
+    GetChpsSimple(chps, ACRTAbleEven);
+    chps.No = chps.Enreg.ID;
+    return true;
+}
+
 bool TModuleBDD::GetEventByID(int32_t id, TEvenement& even)
 {
     ACRTAbleEven.SetIndexName(QStringLiteral("ParID"));

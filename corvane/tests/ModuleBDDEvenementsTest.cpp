@@ -282,6 +282,15 @@ TEST_F(ModuleBDDEvenements, SimpleFieldsAndWalks)
     c.Enreg.NoPersA = 2;
     const int32_t cid = m->EnregistrementChpsSimple(c);
     EXPECT_TRUE(m->NoChpsSimpleExists(cid));
+    TChpsSimple parLibelle(nullptr, 0);
+    EXPECT_TRUE(m->LectureChpsSimple("DDMF", 2, parLibelle));
+    EXPECT_EQ(parLibelle.No, cid);
+    EXPECT_FALSE(m->LectureChpsSimple("DDMF", 3, parLibelle));
+    TEvenement residence(nullptr, 0);
+    EXPECT_TRUE(m->LectureEven("RESIDENCE", residence, 4, 0));
+    EXPECT_EQ(residence.Enreg.NoPersA, 4);
+    EXPECT_EQ(residence.Enreg.NoEven, residence.Enreg.ID);
+    EXPECT_FALSE(m->LectureEven("DECES", residence, 4, 0));
     TEvenement asEvent(nullptr, 0);
     EXPECT_FALSE(m->GetEventByID(cid, asEvent));
     EXPECT_EQ(m->GetDateEvent(cid), AnsiString("20250307"));
