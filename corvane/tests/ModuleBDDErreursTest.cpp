@@ -276,6 +276,19 @@ TEST_F(Erreurs, AnalysisTellsTheRowsThatCannotBeWritten)
     TMessageBoxResponder nothing;
     m->AnalyseBDD(3, &bar);
     EXPECT_TRUE(nothing.Requests().empty());
+
+    // Every kind of column of Evenements is written back as it was read.
+    m->ACRDatabase.ExecSQL(QStringLiteral("INSERT INTO Evenements(Type, LibelleChamps, Donnee, NoPersA, Acte, "
+                                          "TypeCalend, Date, _DATE, DateLastModif) VALUES (0, 'NAISSANCE', "
+                                          "'né', 4, 'EXA', 'G', '12/03/1850', 18500312, 45000.5)"));
+    m->AnalyseBDD(1, &bar);
+    ASSERT_EQ(nothing.Requests().size(), 1u);
+    EXPECT_EQ(nothing.Requests()[0].Message, u"Tous est correcte");
+    EXPECT_EQ(bar.Max(), 1);
+    m->ACRTAbleEven.SetIndexName(QStringLiteral("ParID"));
+    ASSERT_TRUE(m->ACRTAbleEven.FindKey({1}));
+    EXPECT_EQ(m->ACRTAbleEven.FieldByName(QStringLiteral("Date")).AsWideString(), u"12/03/1850");
+    EXPECT_EQ(m->ACRTAbleEven.FieldByName(QStringLiteral("Donnee")).AsWideString(), u"né");
 }
 
 TEST_F(Erreurs, ReadCheckAndKindsOfErrors)
