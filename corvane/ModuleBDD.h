@@ -212,6 +212,8 @@ public:
     void ChargerPersAssocieeOfEven(TEvenement& even);
     void EnregistrementPersAssociees(TEvenement& even);
     void EnregistreOrdreCitations(TPerson& person);
+    // The rank of the person's citation in the event, when there is one.
+    void ConversionSetRangCitation(int32_t idEven, int32_t noPers, int rang);
     // Hides (restore false) or shows again every row of the person and its citations.
     void MasquerChpsOfPerson(TPerson& person, bool restore);
     void MasquerPersAssociee(int32_t idEven, bool restore);

@@ -139,6 +139,21 @@ void TModuleBDD::EnregistreOrdreCitations(TPerson& person)
     t.SetFiltered(false);
 }
 
+void TModuleBDD::ConversionSetRangCitation(int32_t idEven, int32_t noPers, int rang)
+{
+    TACRTable& t = ACRTablePersAssociee;
+    t.SetIndexName(QStringLiteral("ParID_EVEN"));
+    t.SetFilter(QStringLiteral("ID_EVEN=%1 AND LienPers_No=%2").arg(idEven).arg(noPers));
+    t.SetFiltered(true);
+    t.First();
+    if (!t.Eof()) {
+        EditInTable(t);
+        t.Fields(cRang).SetAsInteger(rang);
+        PostInTable(t);
+    }
+    t.SetFiltered(false);
+}
+
 void TModuleBDD::MasquerChpsOfPerson(TPerson& person, bool restore)
 {
     const int32_t n = person.NoPers;

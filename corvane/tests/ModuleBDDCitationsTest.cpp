@@ -66,6 +66,12 @@ TEST_F(ModuleBDDCitations, OrderOfAPersonsCitations)
     EXPECT_EQ(Rang(e3, 4), 0);
     EXPECT_EQ(Rang(e1, 4), 2);
     EXPECT_EQ(Rang(e2, 4), 0);  // not in the list
+
+    m->ConversionSetRangCitation(e2, 4, 7);
+    m->ConversionSetRangCitation(e2, 3, 9);  // no such citation: nothing written
+    EXPECT_EQ(Rang(e2, 4), 7);
+    EXPECT_EQ(Rang(e2, 3), -1);
+    EXPECT_EQ(Rang(e1, 4), 2);
 }
 
 TEST_F(ModuleBDDCitations, DeletedPersonsAreHiddenAndRestored)
