@@ -54,11 +54,15 @@ void ReadFields(TACRDataSet& row, TIndexPerson::TEnreg& e)
 void TModuleBDD::GetIndexPerson(int number, std::vector<int32_t>& ids)
 {
     TACRTable& t = ACRTableIndexNomPrenoms;
-    t.SetIndexName(QStringLiteral("ParNoPers"));
-    if (!t.FindKey({number}))
-        return;
-    for (; !t.Eof() && t.Fields(ColNoPers).AsInteger() == number; t.Next())
-        ids.push_back(t.Fields(ColID).AsInteger());
+    try {
+        t.SetIndexName(QStringLiteral("ParNoPers"));
+        if (!t.FindKey({number}))
+            return;
+        for (; !t.Eof() && t.Fields(ColNoPers).AsInteger() == number; t.Next())
+            ids.push_back(t.Fields(ColID).AsInteger());
+    } catch (const Exception& e) {
+        Log(u"GetIndexPerson", e, true);
+    }
 }
 
 void TModuleBDD::GetIndexEnreg(int number, TIndexPerson::TEnreg& record, int rgNom, int rgPrenom)
@@ -66,15 +70,22 @@ void TModuleBDD::GetIndexEnreg(int number, TIndexPerson::TEnreg& record, int rgN
     QString sql = QStringLiteral("SELECT * FROM IndexNomPrenoms WHERE NoPers = :no");
     sql += rgNom == -1 ? QStringLiteral(" AND RgNom <= 1") : QStringLiteral(" AND RgNom = :rgNom");
     sql += rgPrenom == -1 ? QStringLiteral(" AND RgPrenom <= 1") : QStringLiteral(" AND RgPrenom = :rgPrenom");
-    ACRQueryIndex.SetSQL(sql);
-    ACRQueryIndex.SetParam(QStringLiteral("no"), number);
-    if (rgNom != -1)
-        ACRQueryIndex.SetParam(QStringLiteral("rgNom"), rgNom);
-    if (rgPrenom != -1)
-        ACRQueryIndex.SetParam(QStringLiteral("rgPrenom"), rgPrenom);
-    ACRQueryIndex.Open();
-    if (!ACRQueryIndex.Eof())
-        ReadFields(ACRQueryIndex, record);
+    try {
+        ACRQueryIndex.SetSQL(sql);
+        ACRQueryIndex.SetParam(QStringLiteral("no"), number);
+        if (rgNom != -1)
+            ACRQueryIndex.SetParam(QStringLiteral("rgNom"), rgNom);
+        if (rgPrenom != -1)
+            ACRQueryIndex.SetParam(QStringLiteral("rgPrenom"), rgPrenom);
+        ACRQueryIndex.Open();
+        // Read into a copy: a row that fails half-way leaves the record as it was.
+        TIndexPerson::TEnreg read = record;
+        if (!ACRQueryIndex.Eof())
+            ReadFields(ACRQueryIndex, read);
+        record = read;
+    } catch (const Exception& e) {
+        Log(u"GetIndexEnreg", e, true);
+    }
     ACRQueryIndex.Close();
 }
 
@@ -108,11 +119,16 @@ bool TModuleBDD::ReadPersonIndex(TEltIndex* element, int id)
 int TModuleBDD::GetMaxIdRecordIndex()
 {
     TACRTable& t = ACRTableIndexNomPrenoms;
-    t.SetIndexName(QStringLiteral("ParID"));
-    t.Last();
-    const int id = t.HasCurrentRow() ? t.Fields(ColID).AsInteger() : 0;
-    t.First();
-    return id;
+    try {
+        t.SetIndexName(QStringLiteral("ParID"));
+        t.Last();
+        const int id = t.HasCurrentRow() ? t.Fields(ColID).AsInteger() : 0;
+        t.First();
+        return id;
+    } catch (const Exception& e) {
+        Log(u"GetMaxIdRecordIndex", e, true);
+        return 0;
+    }
 }
 
 int TModuleBDD::BeginParcoursIndexPerson(const QStringList& keys, const AnsiString& indexName,

@@ -110,4 +110,20 @@ TEST_F(IndexNoms, WalksInIndexOrderFromTheKeys)
     m->EndParcoursIndexPerson();
 }
 
+TEST_F(IndexNoms, ReadersNeverRaise)
+{
+    m->ACRTableIndexNomPrenoms.Close();
+    m->ACRDatabase.DeleteTable(QStringLiteral("IndexNomPrenoms"));
+    std::vector<int32_t> ids;
+    EXPECT_NO_THROW(m->GetIndexPerson(1, ids));
+    EXPECT_TRUE(ids.empty());
+    TIndexPerson::TEnreg r;
+    r.Nom = UnicodeString(u"avant");
+    EXPECT_NO_THROW(m->GetIndexEnreg(1, r, -1, -1));
+    EXPECT_EQ(r.Nom, UnicodeString(u"avant"));
+    EXPECT_EQ(m->GetMaxIdRecordIndex(), 0);
+    TEltIndex e;
+    EXPECT_FALSE(m->ReadPersonIndex(&e, 1));
+}
+
 }  // namespace
