@@ -283,6 +283,11 @@ void TModuleBDD::UpdateTableSources()
 
 void TModuleBDD::DeplaceAdressesSources()
 {
+    TProgressSession window(*this, UnicodeString(u"Mise à jour de la base de données..."), UnicodeString(u"..."),
+                            false);
+    if (FormProgress)
+        FormProgress->SetMax(1000);
+    int walked = 0;
     ACRTableSources.Open();
     TACRTable& walk = ACRTableSourcesPrc;
     walk.SetFiltered(false);
@@ -291,6 +296,11 @@ void TModuleBDD::DeplaceAdressesSources()
     StartBatch();
     try {
         for (walk.First(); !walk.Eof(); walk.Next()) {
+            if (FormProgress) {
+                // The count is not known: the bar goes round.
+                FormProgress->SetPosition(++walked % 1000);
+                FormProgress->ProcessMessages();
+            }
             TSource source(nullptr, 0);
             GetSource(source, walk);
             UnicodeString address;
