@@ -251,22 +251,14 @@ void TIllustration::EnregistrementBDD(TFicIllustrations* fichier)
 
 int32_t TFicSources::ReturnNewNum()
 {
-    // An empty row holds the number until the source is written.
     TModuleBDD* bdd = Module(Gest);
-    if (!bdd || Gest->ReadOnly || Gest->Erreur)
-        return 0;
-    TSource vide(this, 0);
-    return bdd->AjouterEltTableSource(vide);
+    return bdd && !Gest->ReadOnly && !Gest->Erreur ? bdd->ReturnNewNumSource() : 0;
 }
 
 int32_t TFicIllustrations::ReturnNewNum()
 {
     TModuleBDD* bdd = Module(Gest);
-    if (!bdd || Gest->ReadOnly || Gest->Erreur)
-        return 0;
-    TIllustration vide(this, 0);
-    vide.Tag = 2;
-    return bdd->AjouterEltTableIllustration(vide);
+    return bdd && !Gest->ReadOnly && !Gest->Erreur ? bdd->ReturnNewNumIllustration() : 0;
 }
 
 int32_t TGestFichier::GetIDEventMax(bool choix)

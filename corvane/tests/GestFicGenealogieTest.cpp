@@ -1,5 +1,7 @@
 // A genealogy folder created, written, closed and opened again with every store.
 #include "corvane/Gest_fic.h"
+#include "corvane/ModuleBDD.h"
+#include "corvane/Person.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,9 +21,21 @@ protected:
                                               lectureSeule, true, nullptr);
     }
 
+    // Cited persons are read back only when they are alive in the genealogy.
+    static void EcritPersonnes(TGestFichier& g, std::initializer_list<int> numeros)
+    {
+        for (const int n : numeros) {
+            TPerson::TEnregPublic personne;
+            ASSERT_EQ(g.ModuleBDD->WritePerson(&personne, n), n);
+        }
+    }
+
     // One event with its note, a source, a picture and a cited person; one simple field.
     void Ecrit(TGestFichier& g)
     {
+        EcritPersonnes(g, {1, 7});
+        const int32_t temoin = g.FicQualites->Cherche(TEltDupWideChn(0, u"T\u00e9moin"), true);
+        parente = g.FicParentes->Cherche(TEltDupWideChn(0, u"Oncle"), true);
         int32_t noNote = 0;
         TNote note(g.FicNotes.get(), 0);
         note.NouvelleFiche(noNote);
@@ -35,7 +49,7 @@ protected:
         even.Enreg.SetLieuDit(u"Le Moulin \u0141\u00e9");
         even.Enreg.SetDonnee(u"donn\u00e9e");
         even.Enreg.Note = noNote;
-        even.Enreg.AjoutPersAssociee(TPersAssociee(TLienPers(7, 0), 2, 3));
+        even.Enreg.AjoutPersAssociee(TPersAssociee(TLienPers(7, 0), temoin, parente));
         even.Enregistrement(-3, nullptr, 1, 0);
         noEven = even.Enreg.NoEven;
         ASSERT_GT(noEven, 0);
@@ -77,7 +91,7 @@ protected:
         EXPECT_EQ(even.Enreg.LieuDit, UnicodeString(u"Le Moulin \u0141\u00e9"));
         EXPECT_EQ(even.Enreg.Donnee, UnicodeString(u"donn\u00e9e"));
         EXPECT_EQ(even.Enreg.PersAssociee(0).Lien.No, 7);
-        EXPECT_EQ(even.Enreg.PersAssociee(0).Parente, 3);
+        EXPECT_EQ(even.Enreg.PersAssociee(0).Parente, parente);
         EXPECT_EQ(even.Enreg.Source(0), noSource);
         EXPECT_EQ(even.Enreg.Illustration(0), noImage);
         EXPECT_EQ(even.ChargeSources(181, true),
@@ -97,7 +111,7 @@ protected:
 
     QTemporaryDir tmp;
     UnicodeString chemin;
-    int32_t noEven = 0, noSource = 0, noImage = 0, noChps = 0;
+    int32_t noEven = 0, noSource = 0, noImage = 0, noChps = 0, parente = 0;
 };
 
 }  // namespace
@@ -295,6 +309,7 @@ TEST_F(GestFicGenealogieTest, CitedPersonsSayTheirQualityAndKinship)
 {
     auto g = Ouvre(chemin, true);
     ASSERT_FALSE(g->Erreur);
+    EcritPersonnes(*g, {1, 7, 8});
     const int32_t temoin = g->FicQualites->Cherche(TEltDupWideChn(0, u"T\u00e9moin"), true);
     const int32_t oncle = g->FicParentes->Cherche(TEltDupWideChn(0, u"Oncle"), true);
     TEvenement even(g->FicEvens.get(), 0);
