@@ -30,6 +30,7 @@ class TIllustration;
 class TDefChpsCs;
 class TProgress;
 struct SAdresseEvenements;
+struct SGeoChps;
 
 // Makes the names of the modules of the process unique; never reset.
 extern std::atomic<int32_t> IdBDD;
@@ -121,6 +122,19 @@ public:
     void DeletePersFromTableParent(int number);
     int GetNbChildAdopt(int number);
 
+    // Geolocation.
+    void CreerTableGeo();
+    void AddColumnGeoAddress();
+    // The row of the place and lieu-dit (empty for the place itself); none unless exactly one row
+    // matches. Engine failures reach the caller.
+    std::unique_ptr<SGeoChps> GetEltTableGeo(int32_t lieu, const UnicodeString& lieuDit);
+    // The position as texts in the user's number format; false, the texts unchanged, without one.
+    bool GetCoordonneeGPS(int32_t lieu, const UnicodeString& lieuDit, UnicodeString& latitude,
+                          UnicodeString& longitude);
+    // Adds the row unless its place and lieu-dit have one; an existing row is never replaced.
+    int AjouterEltTableGeo(const SGeoChps& geo, bool recalculDistances);
+    int AjouterEltTableGeo(const SGeoChps* geo, bool recalculDistances);
+
     // Information table.
     void MAJInfoChps(const AnsiString& key, const AnsiString& value);
     AnsiString GetInfoChps(const AnsiString& key);
@@ -201,8 +215,10 @@ public:
     void ChargerLienChpsOfPersonThread(TPerson& person, int anneeMax, bool& filtre);
     // The events alone, every one appended in the order of the person's two sides.
     void RechargerTableEvenementTV(TPerson& person, int anneeMax);
-    // Writes the person's lists back; triChrono orders the events by date first.
-    void EnregistrerChpsOfPerson(TPerson& person, bool triChrono);
+    // Writes the person's lists back; triChrono orders the events by date first. In conversion
+    // mode the elements carry the numbers of the old record files: each becomes a new row once
+    // over all persons (TPerson::Conversion), with its cited persons, pictures and sources.
+    void EnregistrerChpsOfPerson(TPerson& person, bool triChrono, bool conversion);
     void ChargerLienCitationOfPerson(TPerson& person);
     // Detaches every row of the couple, events and simple fields, in either order of the two.
     void SupprimeChpsSimpleCouple(int32_t a, int32_t b);
@@ -214,6 +230,12 @@ public:
     void EnregistreOrdreCitations(TPerson& person);
     // The rank of the person's citation in the event, when there is one.
     void ConversionSetRangCitation(int32_t idEven, int32_t noPers, int rang);
+    // Conversion: the cited persons of an event just written, each taking the rank its person
+    // left waiting for that old event number.
+    void ConversionAddPersAssociee(TEvenement& even, TPerson& person, int32_t ancienNoEven);
+    // Conversion: the ranks of the person's citations, its table holding old event numbers; a
+    // citation of an event not converted yet waits for it.
+    void ConversionRangCitation(TPerson& person);
     // Hides (restore false) or shows again every row of the person and its citations.
     void MasquerChpsOfPerson(TPerson& person, bool restore);
     void MasquerPersAssociee(int32_t idEven, bool restore);
@@ -392,6 +414,13 @@ private:
     TACRTable* TableOfCode(int code);
     UnicodeString UniqueBackupPath() const;
     int32_t ReserveNextIdEven();
+    // The save's pass over the rows the person has: each row its lists hold is written from them,
+    // and leaves the maps; a row they held once and no longer hold is detached.
+    void EcritLignesExistantes(TPerson& person, std::multimap<int32_t, int>& carteEvens,
+                               std::multimap<int32_t, int>& carteChps, TEvenement& even, TChpsSimple& chps);
+    // Starts the insert of a row of Evenements: the given identifier, else the import counter's
+    // next one, else the engine's.
+    void InsereLigneEven(int32_t id);
     // The identifiers of the rows attached to an event, in rank order; false on a read error.
     bool LoadAttachedIds(TACRTable& table, int32_t idEven, int32_t* ids);
     // Detaches the event's rows missing from the list and attaches the listed rows.

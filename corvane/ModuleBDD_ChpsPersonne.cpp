@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <map>
+#include <type_traits>
 
 namespace {
 
@@ -89,21 +90,22 @@ void ViderTable(int32_t* table)
 
 // Row identifier to vector index; a later element with the identifier of an earlier one is left
 // out (it is never written), new elements (identifier 0) are all kept, in vector order.
-template <class T, class Id>
-std::multimap<int32_t, int> CarteIndices(const TVectorTV<T>& liste, Id id)
+int32_t& IdElt(TEvenementTV& elt) { return elt.Enreg.NoEven; }
+int32_t& IdElt(TChpsSimpleTV& elt) { return elt.No; }
+int32_t IdElt(const TEvenementTV& elt) { return elt.Enreg.NoEven; }
+int32_t IdElt(const TChpsSimpleTV& elt) { return elt.No; }
+
+template <class T>
+std::multimap<int32_t, int> CarteIndices(const TVectorTV<T>& liste)
 {
     std::multimap<int32_t, int> carte;
     for (int i = 0; i < liste.GetNbElt(); ++i) {
-        const int32_t no = id(*liste.Lit(i));
+        const int32_t no = IdElt(*liste.Lit(i));
         if (no == 0 || carte.find(no) == carte.end())
             carte.emplace(no, i);
     }
     return carte;
 }
-
-int32_t IdEven(const TEvenementTV& elt) { return elt.Enreg.NoEven; }
-
-int32_t IdChps(const TChpsSimpleTV& elt) { return elt.No; }
 
 }  // namespace
 
@@ -130,9 +132,9 @@ void TModuleBDD::ChargerLienChpsOfPerson(TPerson& person, int anneeMax)
     }
     person.ChpsSimples->Classement();
     for (int i = 0; i < person.Evenements->GetNbElt() && i < TPerson::NbLiens; ++i)
-        person.LiensEvenement[i] = IdEven(*person.Evenements->Lit(i));
+        person.LiensEvenement[i] = IdElt(*person.Evenements->Lit(i));
     for (int i = 0; i < person.ChpsSimples->GetNbElt() && i < TPerson::NbLiens; ++i)
-        person.LiensChpsSimple[i] = IdChps(*person.ChpsSimples->Lit(i));
+        person.LiensChpsSimple[i] = IdElt(*person.ChpsSimples->Lit(i));
     person.LiensEvenementCharges = person.LiensChpsSimpleCharges = true;
     if (filtre)
         person.TermineRecompacter();
@@ -174,50 +176,103 @@ void TModuleBDD::RechargerTableEvenementTV(TPerson& person, int anneeMax)
     lecteur.Passe(ACRTAbleEven, false, false, false);
     lecteur.Passe(ACRTAbleEven, true, false, false);
     for (int i = 0; i < person.Evenements->GetNbElt(); ++i)
-        person.LienEvenement(i) = IdEven(*person.Evenements->Lit(i));
+        person.LienEvenement(i) = IdElt(*person.Evenements->Lit(i));
     // A reduced person has dropped its simple fields as well.
     if (lecteur.Filtre())
         person.TermineRecompacter();
     person.MemoriseLignesChargees(lecteur.Filtre());
 }
 
-void TModuleBDD::EnregistrerChpsOfPerson(TPerson& person, bool triChrono)
+void TModuleBDD::EnregistrerChpsOfPerson(TPerson& person, bool triChrono, bool conversion)
 {
     // A person whose lists were never loaded has nothing to write.
     if (!person.Evenements || !person.ChpsSimples)
         return;
-    if (triChrono)
+    if (triChrono && conversion) {
+        person.ClassementTypeEven();
+        const bool parDate = !Owner || Owner->TypeClassementEven == 0;
+        person.ClassementChronoEven(parDate, parDate);
+    } else if (triChrono) {
         person.ClassementChronoEven(false, false);
+    }
     TVectorTV<TEvenementTV>& evens = *person.Evenements;
     TVectorTV<TChpsSimpleTV>& chpsListe = *person.ChpsSimples;
     TGestFichier* gest = Owner;
     TEvenement even(gest ? gest->FicEvens.get() : nullptr, -3);
     TChpsSimple chps(gest ? gest->FicChpsSimple.get() : nullptr, -3);
-    std::multimap<int32_t, int> carteEvens = CarteIndices(evens, IdEven);
-    std::multimap<int32_t, int> carteChps = CarteIndices(chpsListe, IdChps);
+    std::multimap<int32_t, int> carteEvens = CarteIndices(evens);
+    std::multimap<int32_t, int> carteChps = CarteIndices(chpsListe);
     ViderTable(person.LiensEvenement);
     person.LiensEvenementCharges = false;
     ViderTable(person.LiensChpsSimple);
     person.LiensChpsSimpleCharges = false;
 
+    // The primary order: writing a row never moves it.
+    ACRTAbleEven.SetIndexName(QString());
+    // The old numbers of a conversion are no rows of the table: nothing is matched.
+    if (!conversion)
+        EcritLignesExistantes(person, carteEvens, carteChps, even, chps);
+
+    // A conversion without the caller's maps still writes each element of this person once.
+    TPerson::TCartesConversion sansCartes;
+    TPerson::TCartesConversion& cartes = person.Conversion ? *person.Conversion : sansCartes;
+    // The elements no row of the person held become new rows: new elements first, then by
+    // identifier. In conversion mode the identifier is the old number, which the map turns into
+    // the new row once written, so that an element several persons share is written once.
+    const auto insere = [&](auto& liste, const std::multimap<int32_t, int>& carte, auto& travail,
+                            std::map<int32_t, int32_t>& convertis, int32_t* table) {
+        for (const auto& [ancien, i] : carte) {
+            auto& elt = *liste.Lit(i);
+            int32_t& id = IdElt(elt);
+            if (conversion && ancien != 0) {
+                id = convertis[ancien];
+                if (id != 0)
+                    continue;
+            } else if (!IsReserved(id, ReservedEvens)) {
+                // A known identifier that was not reserved is a row of another person: left alone.
+                continue;
+            }
+            travail.SetNoPersRang(person.NoPers, i);
+            travail.Enreg = elt.Enreg;
+            InsereLigneEven(id);
+            int32_t nouveau;
+            if constexpr (std::is_same_v<std::decay_t<decltype(elt)>, TEvenementTV>) {
+                nouveau = SetEvenement(travail, conversion);
+                if (conversion)
+                    ConversionAddPersAssociee(travail, person, ancien);
+            } else {
+                nouveau = SetChpsSimple(travail);
+            }
+            std::decay_t<decltype(elt)> ecrit(&travail.Enreg, nouveau, elt.RangConjoint), remplace;
+            liste.Change(i, remplace, ecrit);
+            if (conversion && ancien != 0)
+                convertis[ancien] = nouveau;
+            if (i < TPerson::NbLiens)
+                table[i] = nouveau;
+            if constexpr (std::is_same_v<std::decay_t<decltype(elt)>, TEvenementTV>)
+                if (conversion)
+                    person.ConversionTables(*liste.Lit(i));
+        }
+    };
+    insere(chpsListe, carteChps, chps, cartes.ChpsSimples, person.LiensChpsSimple);
+    insere(evens, carteEvens, even, cartes.Evenements, person.LiensEvenement);
+    person.LiensEvenementCharges = person.LiensChpsSimpleCharges = true;
+    if (conversion)
+        ConversionRangCitation(person);
+    person.MemoriseLignesChargees(true);
+}
+
+void TModuleBDD::EcritLignesExistantes(TPerson& person, std::multimap<int32_t, int>& carteEvens,
+                                       std::multimap<int32_t, int>& carteChps, TEvenement& even, TChpsSimple& chps)
+{
+    // A person not yet numbered has no rows; the filter on 0 would take the detached rows for its.
+    if (person.NoPers <= 0)
+        return;
     // Only a row that the lists held once may leave them: the rows a load never kept stay.
     std::set<int32_t> quittables = person.IdEvenementsCharges;
     quittables.insert(person.IdChpsSimplesCharges.begin(), person.IdChpsSimplesCharges.end());
     TACRTable& t = ACRTAbleEven;
-    // A new row takes the element's identifier, else the import counter, else the engine's next one.
-    const auto nouvelleLigne = [&](int32_t id) {
-        InsertInTable(t);
-        if (id != 0)
-            t.FieldByName(QStringLiteral("ID")).SetAsInteger(id);
-        else if (NextIdEven != 0)
-            t.FieldByName(QStringLiteral("ID")).SetAsInteger(NextIdEven++);
-    };
-    // The primary order: writing a row never moves it.
-    t.SetIndexName(QString());
-    // A person not yet numbered has no rows; the filter on 0 would take the detached rows for its.
     for (const QString& cote : {QStringLiteral("NoPersA"), QStringLiteral("NoPersB")}) {
-        if (person.NoPers <= 0)
-            break;
         t.SetFiltered(false);
         t.SetFilter(QStringLiteral("%1=%2").arg(cote).arg(person.NoPers));
         t.SetFiltered(true);
@@ -242,12 +297,12 @@ void TModuleBDD::EnregistrerChpsOfPerson(TPerson& person, bool triChrono)
                     EditInTable(t);
                     if (simple) {
                         chps.SetNoPersRang(person.NoPers, i);
-                        chps.Enreg = chpsListe.Lit(i)->Enreg;
+                        chps.Enreg = person.ChpsSimples->Lit(i)->Enreg;
                         chps.No = id;
                         SetChpsSimple(chps);
                     } else {
                         even.SetNoPersRang(person.NoPers, i);
-                        even.Enreg = evens.Lit(i)->Enreg;
+                        even.Enreg = person.Evenements->Lit(i)->Enreg;
                         SetEvenement(even, false);
                     }
                     if (i < TPerson::NbLiens)
@@ -263,37 +318,6 @@ void TModuleBDD::EnregistrerChpsOfPerson(TPerson& person, bool triChrono)
         }
         t.SetFiltered(false);
     }
-
-    for (const auto& [id, i] : carteChps) {
-        TChpsSimpleTV& elt = *chpsListe.Lit(i);
-        // A known identifier that was not reserved is a row of another person: left alone.
-        if (!IsReserved(elt.No, ReservedEvens))
-            continue;
-        chps.SetNoPersRang(person.NoPers, i);
-        chps.Enreg = elt.Enreg;
-        chps.No = elt.No;
-        nouvelleLigne(elt.No);
-        const int32_t nouveau = SetChpsSimple(chps);
-        TChpsSimpleTV ancien;
-        chpsListe.Change(i, ancien, TChpsSimpleTV(&chps.Enreg, nouveau, elt.RangConjoint));
-        if (i < TPerson::NbLiens)
-            person.LiensChpsSimple[i] = nouveau;
-    }
-    for (const auto& [id, i] : carteEvens) {
-        TEvenementTV& elt = *evens.Lit(i);
-        if (!IsReserved(elt.Enreg.NoEven, ReservedEvens))
-            continue;
-        even.SetNoPersRang(person.NoPers, i);
-        even.Enreg = elt.Enreg;
-        nouvelleLigne(elt.Enreg.NoEven);
-        const int32_t nouveau = SetEvenement(even, false);
-        TEvenementTV ancien;
-        evens.Change(i, ancien, TEvenementTV(&even.Enreg, nouveau, elt.RangConjoint));
-        if (i < TPerson::NbLiens)
-            person.LiensEvenement[i] = nouveau;
-    }
-    person.LiensEvenementCharges = person.LiensChpsSimpleCharges = true;
-    person.MemoriseLignesChargees(true);
 }
 
 void TModuleBDD::ChargerLienCitationOfPerson(TPerson& person)

@@ -6,6 +6,7 @@
 #include "corvane/Gest_fic.h"
 #include "platform/Exceptions.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -152,6 +153,49 @@ void TModuleBDD::ConversionSetRangCitation(int32_t idEven, int32_t noPers, int r
         PostInTable(t);
     }
     t.SetFiltered(false);
+}
+
+void TModuleBDD::ConversionAddPersAssociee(TEvenement& even, TPerson& person, int32_t ancienNoEven)
+{
+    const TEvenement::TEnreg& e = even.Enreg;
+    if (!e.PersAssocieesChargees)
+        return;
+    TACRTable& t = ACRTablePersAssociee;
+    if (!t.Active())
+        t.Open();
+    t.SetIndexName(QStringLiteral("ParID_PERSASSOC"));
+    for (int i = 0; i < TEvenement::MaxTableau && e.TabPersAssociee[i].Lien.No != 0; ++i) {
+        InsertInTable(t);
+        SetPersAssociee(t, e, i, true);
+        // The cited person converted first left its rank waiting for this event.
+        if (person.Conversion) {
+            auto& attente = person.Conversion->RangsEnAttente;
+            const auto [debut, fin] = attente.equal_range(e.TabPersAssociee[i].Lien.No);
+            const auto trouve = std::find_if(debut, fin, [ancienNoEven](const auto& rang) {
+                return rang.second.AncienNoEven == ancienNoEven;
+            });
+            if (trouve != fin) {
+                t.Fields(cRang).SetAsInteger(trouve->second.Rang);
+                attente.erase(trouve);
+            }
+        }
+        PostInTable(t);
+    }
+}
+
+void TModuleBDD::ConversionRangCitation(TPerson& person)
+{
+    if (!person.Conversion)
+        return;
+    TPerson::TCartesConversion& cartes = *person.Conversion;
+    // The table holds the old numbers of the citing events, read with the old person record.
+    for (int i = 0; i < TPerson::NbLiens && person.LiensCitation[i] != 0; ++i) {
+        const int32_t ancien = person.LiensCitation[i];
+        if (const int32_t id = cartes.Evenements[ancien])
+            ConversionSetRangCitation(id, person.NoPers, i);
+        else
+            cartes.RangsEnAttente.emplace(person.NoPers, TPerson::TCartesConversion::SRangEnAttente{i, ancien});
+    }
 }
 
 void TModuleBDD::MasquerChpsOfPerson(TPerson& person, bool restore)

@@ -418,11 +418,7 @@ void TModuleBDD::EnregistrementEven(TEvenement& even)
         SetEvenement(even, false);
         return;
     }
-    InsertInTable(ACRTAbleEven);
-    if (no != 0)
-        ACRTAbleEven.Fields(cID).SetAsInteger(no);
-    else if (NextIdEven != 0)
-        ACRTAbleEven.Fields(cID).SetAsInteger(NextIdEven++);
+    InsereLigneEven(no);
     even.Enreg.NoEven = SetEvenement(even, false);
 }
 
@@ -434,13 +430,18 @@ int32_t TModuleBDD::EnregistrementChpsSimple(TChpsSimple& chps)
         SetChpsSimple(chps);
         return chps.No;
     }
-    InsertInTable(ACRTAbleEven);
-    if (chps.No != 0)
-        ACRTAbleEven.Fields(cID).SetAsInteger(chps.No);
-    else if (NextIdEven != 0)
-        ACRTAbleEven.Fields(cID).SetAsInteger(NextIdEven++);
+    InsereLigneEven(chps.No);
     chps.No = SetChpsSimple(chps);
     return chps.No;
+}
+
+void TModuleBDD::InsereLigneEven(int32_t id)
+{
+    InsertInTable(ACRTAbleEven);
+    if (id != 0)
+        ACRTAbleEven.Fields(cID).SetAsInteger(id);
+    else if (NextIdEven != 0)
+        ACRTAbleEven.Fields(cID).SetAsInteger(NextIdEven++);
 }
 
 int32_t TModuleBDD::ReturnNewNumEven()

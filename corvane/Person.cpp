@@ -48,6 +48,22 @@ void AjouteLigne(const TPerson& p, std::unique_ptr<TVectorTV<T>>& liste, const E
         liste->Insere(rang, elt, elt);
 }
 
+// Each record the event's numbers name, read and given the event's row, for the writer.
+template <class T, class Fichier, class Ecrit>
+void ReporteSurEvenement(Fichier* fichier, const int32_t (&nos)[TEvenement::MaxTableau], int32_t idEven, Ecrit ecrit)
+{
+    if (!fichier)
+        return;
+    for (const int32_t no : nos) {
+        if (no == 0)
+            continue;
+        T record(fichier, 0);
+        record.Lecture(no);
+        record.Enreg.NoEven = idEven;
+        ecrit(record);
+    }
+}
+
 }  // namespace
 
 void TPerson::NouvelleFiche(int32_t noPers)
@@ -189,6 +205,28 @@ void TPerson::ClassementChronoEven(bool, bool)
     std::fill(std::begin(LiensEvenement), std::end(LiensEvenement), 0);
     for (int i = 0; i < liste.GetNbElt() && i < NbLiens; ++i)
         LiensEvenement[i] = liste.Lit(i)->Enreg.NoEven;
+}
+
+// Grouping by type is left to the chronological order that always follows it.
+void TPerson::ClassementTypeEven() {}
+
+void TPerson::ConversionTables(TEvenementTV& even)
+{
+    TGestFichier* gest = Gest ? Gest : GenealogieCourante();
+    if (!gest)
+        return;
+    const TEvenement::TEnreg& e = even.Enreg;
+    // A number whose record reads back empty names nothing to carry over.
+    ReporteSurEvenement<TIllustration>(gest->FicIllustrations.get(), e.TabIllustration, e.NoEven, [](TIllustration& r) {
+        if (!r.Enreg.Chemin.IsEmpty())
+            r.Enregistrement(0, nullptr, UnicodeString());
+    });
+    ReporteSurEvenement<TSource>(gest->FicSources.get(), e.TabSource, e.NoEven, [](TSource& r) {
+        if (r.Enreg.Vide())
+            return;
+        r.No = 0;
+        r.Enregistrement(-3, nullptr);
+    });
 }
 
 int32_t& TPerson::CaseHorsTable()

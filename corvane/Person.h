@@ -9,6 +9,7 @@
 #include "corvane/VectorTV.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -61,6 +62,23 @@ public:
     // The loaded events and simple fields; absent until the first load or emptying.
     std::unique_ptr<TVectorTV<TEvenementTV>> Evenements;
     std::unique_ptr<TVectorTV<TChpsSimpleTV>> ChpsSimples;
+    // While a genealogy is converted from its old record files, the converting caller attaches the
+    // maps it keeps over all persons: an event or simple field shared by several persons is
+    // written once, and a citation gets its rank whichever of its event and its cited person is
+    // converted second. Null outside a conversion.
+    struct TCartesConversion {
+        // A citation whose event is not converted yet: its rank and the event's old number.
+        struct SRangEnAttente {
+            int Rang = 0;
+            int32_t AncienNoEven = 0;
+        };
+        // Old number to new row identifier; 0: not written yet.
+        std::map<int32_t, int32_t> Evenements;
+        std::map<int32_t, int32_t> ChpsSimples;
+        // Keyed by the cited person's number, in the order the citations were met.
+        std::multimap<int32_t, SRangEnAttente> RangsEnAttente;
+    };
+    TCartesConversion* Conversion = nullptr;
     // The rows of the person that its lists hold since the last load or save. A save detaches only
     // those of them that left the lists: rows the lists never held (beyond the hundred a load
     // keeps, or left out by a year limit) stay the person's.
@@ -87,6 +105,10 @@ public:
     void TermineRecompacter();
     // Orders the dated events by date, the others keeping their places; both options have no effect.
     void ClassementChronoEven(bool, bool);
+    void ClassementTypeEven();
+    // A converted event's pictures and sources written as records of their own, attached to the
+    // event's new row.
+    void ConversionTables(TEvenementTV& even);
     // 1-based rank of the last spouse link holding the person, 0 when none.
     int RetourneRgConj(int32_t no) const;
 

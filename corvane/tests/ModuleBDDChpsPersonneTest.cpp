@@ -1,3 +1,4 @@
+#include "ConversionTestSupport.h"
 #include "ModuleBDDTestSupport.h"
 
 #include "corvane/Gest_fic.h"
@@ -192,7 +193,7 @@ TEST_F(ChpsPersonne, LoadPlacesSideBRowsAtTheirRankAndSortsSimpleFields)
     EXPECT_EQ(p.ChpsSimples->GetNbElt(), 0);
     // The simple fields removed before the reload are detached by the save; the couple event
     // takes its new rank on the person's side.
-    m->EnregistrerChpsOfPerson(p, false);
+    m->EnregistrerChpsOfPerson(p, false, false);
     for (int32_t id : {c1, c2, c3})
         EXPECT_EQ(Proprietaires(id), QStringLiteral("0/0"));
     EXPECT_EQ(Proprietaires(couple), QStringLiteral("9/5"));
@@ -240,7 +241,7 @@ TEST_F(ChpsPersonne, RowsBeyondTheHundredLoadedStayThePersonsWhenSaved)
     // The user removes the first event and the simple field.
     p.Evenements->Supprime(0, *p.Evenements->Lit(0));
     p.ChpsSimples->Raz();
-    m->EnregistrerChpsOfPerson(p, false);
+    m->EnregistrerChpsOfPerson(p, false, false);
     EXPECT_EQ(Proprietaires(ids[0]), QStringLiteral("0/0"));
     EXPECT_EQ(Proprietaires(chps), QStringLiteral("0/0"));
     for (int i = 1; i < 120; ++i)
@@ -284,7 +285,7 @@ TEST_F(ChpsPersonne, SavingInsertsNewElementsAndSkipsOthersRows)
     chps.No = 0;
     p.ChpsSimples->Ajoute(TChpsSimpleTV(&chps.Enreg, 0, 0));
 
-    m->EnregistrerChpsOfPerson(p, false);
+    m->EnregistrerChpsOfPerson(p, false, false);
     const int32_t mariage = p.Evenements->Lit(1)->Enreg.NoEven;
     EXPECT_GT(mariage, autre);
     EXPECT_EQ(Proprietaires(mariage), QStringLiteral("4/11"));
@@ -306,7 +307,7 @@ TEST_F(ChpsPersonne, SavingInsertsNewElementsAndSkipsOthersRows)
     importe.Enreg.SetLibelleChamps("DECES");
     importe.Enreg.NoPersA = 4;
     p.Evenements->Ajoute(TEvenementTV(&importe.Enreg, 0, 0));
-    m->EnregistrerChpsOfPerson(p, false);
+    m->EnregistrerChpsOfPerson(p, false, false);
     m->EndImport(true);
     EXPECT_EQ(p.Evenements->Lit(4)->Enreg.NoEven, compteur);
     EXPECT_EQ(m->NextIdEven, compteur + 1);
@@ -332,7 +333,7 @@ TEST_F(ChpsPersonne, AYearLimitedPersonSavedKeepsWhatTheLimitLeftOut)
     EXPECT_EQ(p.Enreg.Conjoints[0].No, 3);
     EXPECT_EQ(p.Enreg.Conjoints[0].Note, 0);
 
-    m->EnregistrerChpsOfPerson(p, false);
+    m->EnregistrerChpsOfPerson(p, false, false);
     for (int32_t id : {avant, sansDate, apres, metier})
         EXPECT_EQ(Proprietaires(id), QStringLiteral("2/0")) << id;
 
@@ -352,13 +353,112 @@ TEST_F(ChpsPersonne, ADeletedPersonsRowsAreWrittenHidden)
     m->ChargerLienChpsOfPerson(p, 0);
     EXPECT_EQ(p.Evenements->Lit(0)->Enreg.NoPersA, -12);
     EXPECT_EQ(p.Evenements->Lit(1)->Enreg.NoPersB, -13);
-    m->EnregistrerChpsOfPerson(p, false);
+    m->EnregistrerChpsOfPerson(p, false, false);
     EXPECT_EQ(Proprietaires(even), QStringLiteral("-12/0"));
     EXPECT_EQ(Proprietaires(couple), QStringLiteral("-12/-13"));
     EXPECT_EQ(m->GetLibelleEvent(couple), "MARIAGE");
     p.Enreg.FicheSupprimee = 'N';
     m->ChargerLienChpsOfPerson(p, 0);
     EXPECT_EQ(p.Evenements->GetNbElt(), 0);
+}
+
+// A person of the old record files: its elements carry their old numbers.
+class ChpsPersonneConversion : public ChpsPersonne {
+protected:
+    TPerson Ancienne(int32_t no) { return PersonneAConvertir(no, &cartes); }
+    static void Evenement(TPerson& p, int32_t ancien, const char* libelle, int32_t a, int32_t b, const char* date = "")
+    {
+        AjouteEvenement(p, EvenementAncien(ancien, libelle, a, b, date));
+    }
+    static void Champ(TPerson& p, int32_t ancien, const char* libelle, const char* donnee, int32_t a)
+    {
+        TChpsSimple c(nullptr, 0);
+        c.Enreg.SetLibelleChamps(libelle);
+        c.Enreg.SetDonnee(QString::fromLatin1(donnee));
+        c.Enreg.NoPersA = a;
+        p.ChpsSimples->Ajoute(TChpsSimpleTV(&c.Enreg, ancien, 0));
+    }
+    int Compte(const char* libelle)
+    {
+        TACRQuery q(&m->ACRDatabase);
+        q.SetSQL(QStringLiteral("SELECT COUNT(*) FROM Evenements WHERE LibelleChamps = :l"));
+        q.SetParam(QStringLiteral("l"), QString::fromLatin1(libelle));
+        q.Open();
+        return q.Fields(0).AsInteger();
+    }
+
+    TPerson::TCartesConversion cartes;
+};
+
+TEST_F(ChpsPersonneConversion, OldNumbersBecomeNewRowsWrittenOnceOverAllPersons)
+{
+    // A row of the new table whose identifier equals an old number is no element of the person.
+    const int32_t etranger = Ligne("NAISSANCE", QString(), 9, 0);
+    ASSERT_EQ(etranger, 1);
+    TPerson mari = Ancienne(1);
+    Evenement(mari, 1, "DECES", 1, 0, "01/02/1900");
+    Evenement(mari, 40, "MARIAGE", 1, 2, "03/04/1880");
+    Champ(mari, 1, "PROFESSION", "meunier", 1);
+    m->EnregistrerChpsOfPerson(mari, true, true);
+
+    EXPECT_EQ(Proprietaires(etranger), QStringLiteral("9/0"));
+    EXPECT_EQ(Compte("NAISSANCE"), 1);
+    // Sorted by date first: the marriage heads the list.
+    const int32_t mariage = cartes.Evenements.at(40);
+    const int32_t deces = cartes.Evenements.at(1);
+    const int32_t metier = cartes.ChpsSimples.at(1);
+    for (int32_t id : {mariage, deces, metier})
+        EXPECT_TRUE(id != 0 && id != etranger && id != 40) << id;
+    EXPECT_EQ(IdsEvens(mari), (std::vector<int32_t>{mariage, deces}));
+    EXPECT_EQ(Table(mari.LiensEvenement, 3), (std::vector<int32_t>{mariage, deces, 0}));
+    EXPECT_EQ(IdsChps(mari), (std::vector<int32_t>{metier}));
+    EXPECT_EQ(mari.LiensChpsSimple[0], metier);
+    EXPECT_TRUE(mari.LiensEvenementCharges && mari.LiensChpsSimpleCharges);
+    EXPECT_EQ(Proprietaires(mariage), QStringLiteral("1/2"));
+    EXPECT_EQ(Colonne(mariage, "RANG_A"), 0);
+    EXPECT_EQ(Colonne(deces, "RANG_A"), 1);
+    EXPECT_EQ(m->GetLibelleEvent(deces), "DECES");
+    EXPECT_EQ(Colonne(metier, "Type"), 1);
+
+    // The wife holds the same old marriage: it is not written again, her element takes its row.
+    TPerson femme = Ancienne(2);
+    Evenement(femme, 40, "MARIAGE", 1, 2, "03/04/1880");
+    Evenement(femme, 41, "NAISSANCE", 2, 0);
+    m->EnregistrerChpsOfPerson(femme, false, true);
+    EXPECT_EQ(Compte("MARIAGE"), 1);
+    EXPECT_EQ(Compte("NAISSANCE"), 2);
+    EXPECT_EQ(femme.Evenements->Lit(0)->Enreg.NoEven, mariage);
+    const int32_t naissance = cartes.Evenements.at(41);
+    EXPECT_EQ(Table(femme.LiensEvenement, 2), (std::vector<int32_t>{0, naissance}));
+    EXPECT_EQ(Colonne(naissance, "RANG_A"), 1);
+
+    // Under the import counter: a new element (no old number) is written as new each time,
+    // outside the maps; an old one takes the counter too, never its old number.
+    m->BeginImport(true);
+    const int32_t compteur = m->NextIdEven;
+    TPerson autre = Ancienne(3);
+    Evenement(autre, 0, "RESIDENCE", 3, 0);
+    Evenement(autre, 0, "RESIDENCE", 3, 0);
+    Evenement(autre, 2, "DECES", 3, 0);
+    m->EnregistrerChpsOfPerson(autre, false, true);
+    m->EndImport(true);
+    EXPECT_EQ(Compte("RESIDENCE"), 2);
+    EXPECT_EQ(cartes.Evenements.count(0), 0u);
+    EXPECT_EQ(IdsEvens(autre), (std::vector<int32_t>{compteur, compteur + 1, compteur + 2}));
+    EXPECT_EQ(cartes.Evenements.at(2), compteur + 2);
+}
+
+TEST_F(ChpsPersonneConversion, WithoutTheCallersMapsThePersonIsStillWrittenOnce)
+{
+    TPerson p = Ancienne(5);
+    p.Conversion = nullptr;
+    Evenement(p, 7, "NAISSANCE", 5, 0);
+    Evenement(p, 7, "NAISSANCE", 5, 0);  // the same old event listed twice
+    p.LiensCitation[0] = 7;
+    m->EnregistrerChpsOfPerson(p, false, true);
+    EXPECT_EQ(Compte("NAISSANCE"), 1);
+    EXPECT_NE(p.LiensEvenement[0], 7);
+    EXPECT_EQ(Proprietaires(p.LiensEvenement[0]), QStringLiteral("5/0"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include "ConversionTestSupport.h"
 #include "corvane/DefChpsCs.h"
 #include "ModuleBDDEvenTestSupport.h"
 #include "ModuleBDDTestSupport.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -154,6 +156,66 @@ TEST_F(ModuleBDDCitations, SharedEventsKeepTheirFormThroughADeletion)
     MarquePersonne(*m, 5, false);
     m->MasquerChpsOfPerson(p, true);
     EXPECT_EQ(Personnes(seul), std::make_pair(5, -5));
+}
+
+// Converted persons: the citing events and the cited persons come in any order; whichever comes
+// second gives the citation the rank it had in the cited person's list.
+TEST_F(ModuleBDDCitations, ConvertedCitationsKeepTheirRanksWhicheverSideComesSecond)
+{
+    EcritPersonnes(*m, 4);
+    TPerson::TCartesConversion cartes;
+    const auto ancienne = [&cartes](int32_t no) { return PersonneAConvertir(no, &cartes); };
+    const auto evenement = [](TPerson& p, int32_t ancien, std::initializer_list<int32_t> citees, bool chargees = true) {
+        TEvenement::TEnreg e = EvenementAncien(ancien, "BAPTEME", p.NoPers);
+        e.PersAssocieesChargees = chargees;
+        int i = 0;
+        for (int32_t c : citees)
+            e.TabPersAssociee[i++] = TPersAssociee(TLienPers(c, 'a'), 2, 3);
+        AjouteEvenement(p, e);
+    };
+
+    // Person 3 first: its citations wait for events 700 and 701, 700 listed twice; 999 is never
+    // converted.
+    TPerson cite = ancienne(3);
+    const int32_t liste[] = {999, 701, 700, 700};
+    std::copy(std::begin(liste), std::end(liste), cite.LiensCitation);
+    m->EnregistrerChpsOfPerson(cite, false, true);
+    EXPECT_EQ(cartes.RangsEnAttente.size(), 4u);
+
+    // The citing person: its events take the waiting ranks, the first waiting entry of 700.
+    TPerson citant = ancienne(1);
+    evenement(citant, 700, {3, 4});
+    evenement(citant, 701, {3});
+    evenement(citant, 702, {4}, false);  // cited persons never loaded: none written
+    m->EnregistrerChpsOfPerson(citant, false, true);
+    const int32_t e700 = cartes.Evenements.at(700);
+    const int32_t e701 = cartes.Evenements.at(701);
+    const int32_t e702 = cartes.Evenements.at(702);
+    EXPECT_EQ(Citees(e700), (std::vector<int32_t>{3, 4}));
+    EXPECT_EQ(Rang(e700, 3), 2);
+    EXPECT_EQ(Rang(e701, 3), 1);
+    EXPECT_TRUE(Citees(e702).empty());
+    std::vector<std::pair<int32_t, int>> attente;
+    for (const auto& [no, r] : cartes.RangsEnAttente)
+        attente.emplace_back(no, r.Rang);
+    EXPECT_EQ(attente, (std::vector<std::pair<int32_t, int>>{{3, 0}, {3, 3}}));
+
+    // Person 4 second: the events are converted, its ranks are set at once.
+    TPerson seconde = ancienne(4);
+    seconde.LiensCitation[0] = 701;  // no citation of 4 there: nothing written
+    seconde.LiensCitation[1] = 700;
+    m->EnregistrerChpsOfPerson(seconde, false, true);
+    EXPECT_EQ(Rang(e700, 4), 1);
+    EXPECT_EQ(Rang(e701, 4), -1);
+    EXPECT_EQ(cartes.RangsEnAttente.size(), 2u);
+
+    // The cited person's quality, kinship and level are carried over.
+    TEvenement relu(nullptr, 0);
+    relu.Enreg.NoEven = e700;
+    m->ChargerPersAssocieeOfEven(relu);
+    EXPECT_EQ(relu.Enreg.TabPersAssociee[1].Qualite, 2);
+    EXPECT_EQ(relu.Enreg.TabPersAssociee[1].Parente, 3);
+    EXPECT_EQ(relu.Enreg.TabPersAssociee[1].Lien.Niveau, 'a');
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A person's lists of events and simple fields: placing loaded rows, the chronological order,
 // the identifier tables loaded on first use, and the shared events of other persons.
+#include "ConversionTestSupport.h"
 #include "corvane/DefChpsCs.h"
 #include "corvane/Gest_fic.h"
 #include "corvane/ModuleBDD.h"
@@ -160,7 +161,7 @@ TEST_F(PersonGenealogie, FirstUseLoadsTheRowsAndTheSharedEventsThatCiteThePerson
     EXPECT_EQ(Ids(p), (std::vector<int32_t>{propre, partage}));
 
     // Saving the person leaves the other person's row alone.
-    g->ModuleBDD->EnregistrerChpsOfPerson(p, false);
+    g->ModuleBDD->EnregistrerChpsOfPerson(p, false, false);
     EXPECT_EQ(Proprietaires(partage).left(3), QStringLiteral("20/"));
     EXPECT_EQ(p.LiensEvenement[1], 0);
 
@@ -177,6 +178,44 @@ TEST_F(PersonGenealogie, FirstUseLoadsTheRowsAndTheSharedEventsThatCiteThePerson
     EXPECT_EQ(p.ChpsSimples->GetNbElt(), 1);
     p.LectureComplementaireEvenement(0, false);
     EXPECT_EQ(Ids(p), (std::vector<int32_t>{propre}));
+}
+
+TEST_F(PersonGenealogie, AConvertedEventsPicturesAndSourcesBecomeRecordsOfTheirOwn)
+{
+    TIllustration image(g->FicIllustrations.get(), 0);
+    image.Enreg.Chemin = u"images/acte.jpg";
+    image.Enregistrement(0, nullptr, UnicodeString());
+    TSource source(g->FicSources.get(), 0);
+    source.Enreg.Type = u"Registre";
+    source.Enreg.Descriptif = u"Paroisse Saint-Jean";
+    source.Enregistrement(0, nullptr);
+    ASSERT_NE(image.No, 0);
+
+    TPerson::TCartesConversion cartes;
+    TPerson p = PersonneAConvertir(21, &cartes);
+    p.Gest = g.get();
+    TEvenement::TEnreg e = EvenementAncien(5, "NAISSANCE", 21);
+    e.TabIllustration[0] = image.No;
+    e.TabIllustration[1] = image.No + 50;  // no such picture: nothing to carry over
+    e.TabSource[0] = 1;
+    AjouteEvenement(p, e);
+    g->ModuleBDD->EnregistrerChpsOfPerson(p, false, true);
+
+    const int32_t id = cartes.Evenements.at(5);
+    const auto lignes = [this, id](const QString& sql) {
+        TACRQuery q(&g->ModuleBDD->ACRDatabase);
+        q.SetSQL(sql);
+        q.SetParam(QStringLiteral("id"), id);
+        q.Open();
+        QStringList out;
+        for (; !q.Eof(); q.Next())
+            out << QStringLiteral("%1 %2").arg(q.Fields(0).AsInteger()).arg(q.Fields(1).AsWideString().q());
+        return out;
+    };
+    EXPECT_EQ(lignes(QStringLiteral("SELECT ID_ILLUSTRATION, CHEMIN FROM Illustrations WHERE ID_EVEN = :id")),
+              QStringList{QStringLiteral("%1 images/acte.jpg").arg(image.No + 1)});
+    EXPECT_EQ(lignes(QStringLiteral("SELECT ID_SOURCE, TYPE FROM Sources WHERE ID_EVEN = :id")),
+              QStringList{QStringLiteral("2 Registre")});
 }
 
 }  // namespace
