@@ -115,6 +115,7 @@ bool TModuleBDD::CreateDataBase()
         {&ACRTableSources, &TModuleBDD::CreerTableSourcesEven},
         {&ACRTablePersAssociee, &TModuleBDD::CreerTablePersAssocieeEven},
         {&ACRTableInformations, &TModuleBDD::CreerTableInformations},
+        {&ACRTableGeo, &TModuleBDD::CreerTableGeo},
         {&ACRTableIndexNomPrenoms, &TModuleBDD::CreerTableIndexNomPrenoms},
         {&ACRTableParents, &TModuleBDD::CreerTableIDParent},
         {&ACRTablePers, &TModuleBDD::CreateTablePerson},
@@ -150,10 +151,14 @@ void TModuleBDD::UpdateOldBase()
 {
     if (!Owner || Owner->IsReadOnly() || NameBDD.Pos("Thread") > 0)
         return;
+    if (!ACRTableGeo.Exists())
+        CreerTableGeo();
     if (!ACRTableIndexNomPrenoms.Exists())
         CreerTableIndexNomPrenoms();
     else if (!ACRTableIndexNomPrenoms.Active())
         UpdateTableIndexPers();
+    if (ACRTableGeo.Exists() && !ACRTableGeo.Active())
+        AddColumnGeoAddress();
     if (ACRTAbleEven.Exists() && !ACRTAbleEven.Active())
         AjouterTypeDateEven();
     if (!ACRTableParents.Exists())

@@ -82,6 +82,15 @@ TACRTableDef DefInformations()
             {Ix(u"ParChamps", {u"Champs"})}};
 }
 
+// A new table has no ID column: the upgrade gives it one, with its index ParID.
+TACRTableDef DefGeolocalisation()
+{
+    return {QStringLiteral("Geolocalisation"),
+            {Col(u"ID_Lieu", F::Int32), Col(u"Lieu_Dit", F::WideString, 51), Col(u"Latitude", F::Double),
+             Col(u"Longitude", F::Double), Col(u"Status", F::Int32), Col(u"CurrentAddress", F::WideString, 120)},
+            {Ix(u"ParIDetLieu", {u"ID_Lieu", u"Lieu_Dit"}, false, true)}};
+}
+
 TACRTableDef DefPersonnes()
 {
     return {QStringLiteral("Personnes"),
@@ -153,6 +162,7 @@ void TModuleBDD::CreerTableEven() { Create(ACRTAbleEven, DefEvenements()); }
 void TModuleBDD::CreerTableIllustEven() { Create(ACRTAbleIllust, DefIllustrations()); }
 void TModuleBDD::CreerTableSourcesEven() { Create(ACRTableSources, DefSources()); }
 void TModuleBDD::CreerTablePersAssocieeEven() { Create(ACRTablePersAssociee, DefPersAssociees()); }
+void TModuleBDD::CreerTableGeo() { Create(ACRTableGeo, DefGeolocalisation()); }
 
 bool TModuleBDD::PersonsInDatabase() const
 {
