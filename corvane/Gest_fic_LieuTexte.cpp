@@ -1,5 +1,6 @@
 // The place of an event written in each place display style of boxes, lists and documents.
 #include "corvane/Gest_fic.h"
+#include "corvane/ModuleBDD.h"
 
 #include "platform/Collation.h"
 #include "ustrel/Bo_chn1.h"
@@ -63,6 +64,19 @@ UnicodeString UneLigne(const UnicodeString& texte)
 UnicodeString SansDepParDefaut(const UnicodeString& texte, const UnicodeString& codeDep)
 {
     return !asDepParDefaut.IsEmpty() && codeDep.Pos(asDepParDefaut) == 1 ? UnicodeString() : texte;
+}
+
+// Longitude ; latitude of the place and lieu-dit, as the genealogy's database holds them. Place
+// numbers belong to one genealogy, so the coordinates are read in that genealogy's own database.
+UnicodeString Coordonnees(TModuleBDD* bdd, const TEvenement::TEnreg& even)
+{
+    UnicodeString latitude;
+    UnicodeString longitude;
+    if (bdd)
+        bdd->GetCoordonneeGPS(even.Lieu, even.LieuDit, latitude, longitude);
+    if (longitude.IsEmpty() || latitude.IsEmpty())
+        return longitude + latitude;
+    return longitude + u" ; " + latitude;
 }
 
 }  // namespace
@@ -163,6 +177,7 @@ UnicodeString TGestFichier::ChargeLieu(const TEvenement::TEnreg& even, int style
     case 254: return GetLieuAbrgPar(T, DC, 10);
     case 255: return Virg(Par(T, SansDepParDefaut(DC, DC), T), P);
     case 256: return Virg(T, L);
+    case 257: return Coordonnees(ModuleBDD, even);
     case 258: {
         // Without the place manager's configuration by country, the positional form.
         const UnicodeString texte = ConstuitChnLieuPointVirgule(T, C, SR, P0);
