@@ -90,8 +90,16 @@ public:
     void OuvrirFichier(bool leger, bool toutEnUneFois);
     void NouveauFichier(int32_t premierePersonne);
     void FermerFichiers();
+    // On an object opened light: the stores that summaries of persons, of events or of pictures
+    // read, each created when missing, without creating files.
+    void InitInfoResume();
+    void InitInfoResumeEvent();
+    void InitInfoResumeIllust();
     // Persons of the genealogy, less the deleted ones; 0 on an object in error.
     int32_t NombrePersonnes(bool exact);
+    // The highest person number; with the persons in the older person file, the largest number
+    // there is, so that nothing is taken as out of range.
+    int32_t NoPersonneMax() const;
     void EcritureEntete();
     void Flush();
     AnsiString GenereIdGenea() const;
@@ -103,11 +111,17 @@ public:
     bool IsExt2009() const;
     bool NeedConvertion() const;
     bool IsOldVersion() const;
+    // The folder holds a database of the first database edition and no simple-field file.
+    bool isVersion10() const;
+    // A person identifier given out by this genealogy.
+    bool VerifIdPersOk(const AnsiString& idPers) const;
     bool IsModeImport() const { return ModeImport == 1 || ModeImport == 4 || ModeImport == 5; }
     bool IsModeImportR() const { return ModeImport == 4 || ModeImport == 5; }
     bool IsModeImportInterne() const { return ModeImport == 1 || ModeImport == 5; }
     bool IsSameGenea(const TGestFichier& autre) const;
     int GetTypeClassementEven() const { return 0; }
+    // Events keep one order in every edition: there is nothing to convert.
+    void ConvertTableEven() {}
     void SetError(bool erreur) { Erreur = erreur; }
     void SignaleErreurBDD(const UnicodeString& table, const UnicodeString& message);
     TGestDupChn* FindInMapGestDupAll(int numero) const;
@@ -180,6 +194,14 @@ public:
     static void ResumWordByWord(TListeMots& liste, int n);
     static void DeleteLastResumParticule(TListeMots& liste);
     static UnicodeString CleanResumPlace(const TListeMots& liste);
+
+    // The short identity line of a person: names, then the years of birth and death.
+    UnicodeString RetourneChnMinPers(int32_t noPers, bool marqueSosa, bool avecPrecision, bool nomEnPremier,
+                                     bool compact);
+    // True when a difference proves that the two persons (each of this genealogy, or of the one
+    // given when it lives elsewhere) are not the same person.
+    bool CompareFichePers(int32_t noPers1, int32_t noPers2, bool compareNoms, bool pers1Ailleurs, bool pers2Ailleurs,
+                          TGestFichier* genealogie1, TGestFichier* genealogie2, bool compareDates);
 
     // Another thread wrote or read a person less than 1000 ms ago.
     bool CheckIfIsWriting() const;

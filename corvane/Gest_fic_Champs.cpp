@@ -7,7 +7,6 @@
 #include "platform/Codepage.h"
 #include "platform/Progress.h"
 
-#include <limits>
 #include <vector>
 
 namespace {
@@ -51,9 +50,7 @@ std::vector<TLigneLibelle> LignesDuLibelle(TGestFichier& gest, const AnsiString&
 // are nobody's.
 std::vector<int32_t> NumerosDesPersonnes(TGestFichier& gest, const AnsiString& libelle, bool evenement)
 {
-    // Persons kept in the older person file are not counted here: any positive number is one.
-    TModuleBDD& bdd = *gest.ModuleBDD;
-    const int32_t n = bdd.ACRTablePers.Active() ? bdd.GetMaxNoPers() : std::numeric_limits<int32_t>::max();
+    const int32_t n = gest.NoPersonneMax();
     const auto personne = [n](int32_t no) { return no >= 1 && no <= n; };
     std::vector<int32_t> numeros;
     for (const TLigneLibelle& l : LignesDuLibelle(gest, libelle, evenement))

@@ -58,6 +58,9 @@ public:
     void Enregistrement(int32_t no, TFicChpsSimple* fichier, int32_t noPersRang, int rang);
     bool SetNoPersRang(int noPersRang, int rang);
     bool InfoRangValide() const { return NoPersRang != -1 && Rang != -1; }
+    // Persons outside the genealogy reset, a blank or ownerless field cleared; true when
+    // something changed.
+    bool VerifLienHorsFichier();
 
     TFicChpsSimple* Owner = nullptr;
     int32_t NoPersRang = -1;

@@ -55,6 +55,8 @@ public:
     UnicodeString Charge(int32_t no) const;
     int32_t Cherche(TEltDupWideChn valeur, bool ajout, int* position = nullptr, bool ecritEntete = true);
     void SaveAll();
+    // The list starts again from an empty vector.
+    void CreationTable() { Table.Raz(); }
     void CalculIndex(int debut);
     void CalculClassementSansSuppr(int debut);
     int ApprochePosClassementSansSuppr(int posClassee, TEltDupWideChn* sortie = nullptr) const;

@@ -286,6 +286,37 @@ int TEvenement::CherchePersAssociee(int32_t noPers)
     return Enreg.ChercheRgNoPersAssociee(noPers) + 1;
 }
 
+namespace {
+
+// What follows a heading of a source or of a cited person: a tab in tabulated lists.
+UnicodeString SeparateurTitre(int style)
+{
+    return style == 182 ? UnicodeString(u"\t") : UnicodeString(u" : ");
+}
+
+}  // namespace
+
+UnicodeString TEvenement::ChargePersonnesCitees(int style)
+{
+    TGestFichier* gest = Genealogie();
+    UnicodeString texte;
+    bool premiere = true;
+    for (int rang = 0; rang < MaxTableau; ++rang) {
+        const TPersAssociee p = Enreg.PersAssociee(rang);
+        if (p.Lien.No == 0)
+            continue;
+        if (!premiere)
+            texte += ChargeSep(style);
+        premiere = false;
+        for (const UnicodeString& titre : {TexteQualite(gest, p.Qualite), TexteParente(gest, p.Parente)})
+            if (!titre.IsEmpty())
+                texte += titre + SeparateurTitre(style);
+        if (gest)
+            texte += gest->RetourneChnMinPers(p.Lien.No, false, false, true, false);
+    }
+    return texte;
+}
+
 UnicodeString TEvenement::ChargeSources(int style, bool avecUrl)
 {
     TGestFichier* gest = Genealogie();
@@ -302,8 +333,7 @@ UnicodeString TEvenement::ChargeSources(int style, bool avecUrl)
             texte += ChargeSep(style);
         premiere = false;
         const TSource source(gest->FicSources.get(), no);
-        texte += source.Enreg.Type + (style == 182 ? UnicodeString(u"\t") : UnicodeString(u" : "))
-            + source.Enreg.Descriptif;
+        texte += source.Enreg.Type + SeparateurTitre(style) + source.Enreg.Descriptif;
         if (!source.Enreg.Numero.Trim().IsEmpty())
             texte += separateurChamp + source.Enreg.Numero.Trim();
         if (avecUrl && !source.Enreg.Url.Trim().IsEmpty())
@@ -401,13 +431,26 @@ namespace {
 // The labels of birth and baptism of the field definitions as delivered.
 const AnsiString LibelleNaissance = "NAISSANCE";
 const AnsiString LibelleBapteme = "BAPTEME";
+const AnsiString LibelleDeces = "DECES";
+const AnsiString LibelleInhumation = "INHUMATION";
 
 }  // namespace
 
+bool TFicEvens::FindEvenOuEquivalent(const AnsiString& libelle, const AnsiString& equivalent, TEvenement* even,
+                                     int pers)
+{
+    // An event without date gives way to its equivalent; when there is none, the event stays read.
+    if (FindEvenOfPerson(libelle, even, pers, 0) && !even->Enreg.Date.DateVide())
+        return true;
+    return FindEvenOfPerson(equivalent, even, pers, 0);
+}
+
 bool TFicEvens::FindEvenNaissOfPerson(TEvenement* even, int pers)
 {
-    // A birth without date gives way to the baptism; when there is none, the birth stays read.
-    if (FindEvenOfPerson(LibelleNaissance, even, pers, 0) && !even->Enreg.Date.DateVide())
-        return true;
-    return FindEvenOfPerson(LibelleBapteme, even, pers, 0);
+    return FindEvenOuEquivalent(LibelleNaissance, LibelleBapteme, even, pers);
+}
+
+bool TFicEvens::FindEvenDecesOfPerson(TEvenement* even, int pers)
+{
+    return FindEvenOuEquivalent(LibelleDeces, LibelleInhumation, even, pers);
 }

@@ -83,6 +83,9 @@ public:
         void Get(char partie, UnicodeString& valeur) const;
 
         AnsiString ChargeActe(int style) const;
+        // Precision code, date and place on one line: 210 town and year, 211 town and full date,
+        // 212 the place with its lieu-dit and the date in words; other styles the year and town.
+        AnsiString ChargeAvecStyle(int style) const;
         UnicodeString GetLieuDitOuResidence() const;
 
         // Equality of what two events say (sources, notes, cited persons and pictures included).
@@ -161,9 +164,14 @@ public:
     void ChargerTableauxBDD();
 
     UnicodeString ChargeSources(int style, bool avecUrl);
+    // Each cited person with its quality and kinship, then its identity line.
+    UnicodeString ChargePersonnesCitees(int style);
     bool ExistSource(const UnicodeString& type, const UnicodeString& descriptif, bool exact,
                      const UnicodeString& numero, const UnicodeString& url);
     int CherchePersAssociee(int32_t noPers);
+    // Numbers that point outside the genealogy reset, a blank or ownerless event cleared; true
+    // when something changed.
+    bool VerifLienHorsFichier();
     UnicodeString RetParenteQualitePourNoPers(int32_t noPers);
 
     TGestFichier* Genealogie() const;
@@ -246,9 +254,14 @@ public:
     void GetEvenParcours(TEvenement* even, int32_t no);
     bool EvenExistsForPerson(const AnsiString& libelle, int pers, int autre);
     bool FindEvenOfPerson(const AnsiString& libelle, TEvenement* even, int pers, int autre);
+    // The birth (else the baptism) and the death (else the burial) of a person.
     bool FindEvenNaissOfPerson(TEvenement* even, int pers);
+    bool FindEvenDecesOfPerson(TEvenement* even, int pers);
 
     int32_t NbEnreg = 0;
     PFichierEnreg Fichier;
     TGestFichier* Gest = nullptr;
+
+private:
+    bool FindEvenOuEquivalent(const AnsiString& libelle, const AnsiString& equivalent, TEvenement* even, int pers);
 };

@@ -1,6 +1,7 @@
 // The stored event record: its three arrays of 50 slots (cited persons, sources, pictures),
 // kept packed, its sub-fields and its small texts.
 #include "corvane/Gest_fic.h"
+#include "corvane/StylesValeurs.h"
 
 #include "platform/Codepage.h"
 #include "platform/Exceptions.h"
@@ -331,6 +332,21 @@ AnsiString TEvenement::TEnreg::ChargeActe(int style) const
     if (style == '*' && imprecis)
         return "*";
     return code;
+}
+
+AnsiString TEvenement::TEnreg::ChargeAvecStyle(int style) const
+{
+    int styleLieu = 124;
+    int styleDate = 1;
+    if (style == 211)
+        styleDate = 5;
+    else if (style == 212) {
+        styleLieu = 144;
+        styleDate = 27;
+    }
+    const TGestFichier* gest = GenealogieCourante();
+    const AnsiString lieu = gest ? ToAnsi(gest->ChargeLieu(*this, styleLieu, true)) : AnsiString();
+    return (ChargeActe('(') + " " + ChargeDate(Date, false, styleDate, false, true, false) + " " + lieu).Trim();
 }
 
 UnicodeString TEvenement::TEnreg::GetLieuDitOuResidence() const

@@ -1,6 +1,7 @@
 // The open genealogy object: construction, data-version rules, small queries, opening,
 // creating and closing of its stores.
 #include "corvane/Gest_fic.h"
+#include "corvane/ModuleBDD.h"
 
 #include "platform/DateTime.h"
 
@@ -109,6 +110,17 @@ bool TGestFichier::IsExt2009() const
 bool TGestFichier::NeedConvertion() const
 {
     return ExtensionMajuscule(Repertoire) != u".ZKC";
+}
+
+bool TGestFichier::isVersion10() const
+{
+    return QFileInfo::exists(FabriqueNomFichier(tfBase)) && !QFileInfo::exists(FabriqueNomFichier(tfChpsSimples))
+        && ModuleBDD && ModuleBDD->GetVersionBDD() == AnsiString("5.90");
+}
+
+bool TGestFichier::VerifIdPersOk(const AnsiString& idPers) const
+{
+    return !idPers.IsEmpty() && idPers.Pos(IdGenea) > 0;
 }
 
 bool TGestFichier::IsOldVersion() const

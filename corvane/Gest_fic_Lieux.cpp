@@ -3,6 +3,7 @@
 
 #include "corvane/Gest_fic.h"
 #include "corvane/ModuleBDD.h"
+#include "corvane/StylesValeurs.h"
 #include "platform/Collation.h"
 #include "platform/Exceptions.h"
 #include "ustrel/Bo_chn1.h"
@@ -449,6 +450,17 @@ UnicodeString TFicLieux::RetCodeDepartement(long no) const
 {
     const SLieuData* lieu = Trouve(no);
     return lieu ? lieu->CodeDepartement : UnicodeString();
+}
+
+UnicodeString TFicLieux::RetDepartement(long no, int style) const
+{
+    const SLieuData* lieu = Trouve(no);
+    if (!lieu)
+        return UnicodeString();
+    if (style == 0 || style == 62)
+        return lieu->CodeDepartement;
+    const UnicodeString officiel = lieu->CodeOfficiel.Trim();
+    return AjusteStyleTexte(officiel.IsEmpty() ? lieu->CodePostal.Trim() : officiel, style);
 }
 
 UnicodeString TFicLieux::RetPays(long no) const

@@ -5,6 +5,7 @@
 #include "corvane/Gest_fic_Liens.h"
 #include "platform/UnicodeString.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -86,8 +87,14 @@ public:
     void MajElementMemoire(long no, const SLieuData* lieu);
     void DeactivateAll();
 
+    // The highest place number in use: places deleted from the database leave gaps in the numbers.
+    int32_t NoLieuMax() const { return IndexNo.empty() ? NbLieux : std::max(NbLieux, IndexNo.rbegin()->first); }
+
     UnicodeString RetCommune(long no) const;
     UnicodeString RetCodeDepartement(long no) const;
+    // The county code for styles 0 and 62, else the place code (official code, else postcode)
+    // in the text style.
+    UnicodeString RetDepartement(long no, int style) const;
     UnicodeString RetPays(long no) const;
     UnicodeString RetRegion(long no) const;
 

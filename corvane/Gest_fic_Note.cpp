@@ -1,8 +1,10 @@
 // Notes: index records and chains of text records in the notes file of a genealogy.
 #include "corvane/Gest_fic.h"
+#include "corvane/Preferences.h"
 
 #include "platform/Codepage.h"
 #include "platform/Exceptions.h"
+#include "ustrel/Baseregistre.h"
 #include "ustrel/Bo_chn1.h"
 
 #include <cctype>
@@ -138,6 +140,12 @@ UnicodeString TFicNotes::ChargeNote(int32_t noNote, const AnsiString& titre, int
     if (nettoie && !resultat.IsEmpty())
         resultat = ClearDeletedPlace(resultat);
     return resultat;
+}
+
+bool TFicNotes::RecupAffResumeNote()
+{
+    const std::unique_ptr<TRegistry> registre = OuvreRegistrePreference(true);
+    return registre && RegReadBool(*registre, UnicodeString(u"Aff notes dans resume"), false);
 }
 
 UnicodeString TFicNotes::ClearDeletedPlace(const UnicodeString& texte)

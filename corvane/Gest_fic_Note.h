@@ -60,6 +60,8 @@ public:
     bool NoNoteValide(int32_t no) const { return no <= NbEnreg; }
     UnicodeString ChargeNote(int32_t noNote, const AnsiString& titre, int style, bool nettoie);
     static UnicodeString ClearDeletedPlace(const UnicodeString& texte);
+    // The user's choice of showing notes in the summaries; false when it was never made.
+    static bool RecupAffResumeNote();
 
     PFichierEnreg Fichier;
     int32_t NbEnreg = 0;

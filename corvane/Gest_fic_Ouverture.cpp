@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -120,6 +121,48 @@ void TGestFichier::CreeMagasins(bool creation)
     cree(FicNoticesPat, creation);
     if (!Erreur)
         FicLieux = std::make_unique<TFicLieux>(this);
+}
+
+namespace {
+
+template <typename T, typename... Args>
+void CreeSiAbsent(std::unique_ptr<T>& magasin, Args&&... args)
+{
+    if (!magasin)
+        magasin = std::make_unique<T>(std::forward<Args>(args)...);
+}
+
+}  // namespace
+
+void TGestFichier::InitInfoResume()
+{
+    CreeSiAbsent(FicQualites, this, tfQualites, false);
+    CreeSiAbsent(FicParentes, this, tfParentes, false);
+    CreeSiAbsent(FicLieux, this);
+    CreeSiAbsent(FicIllustrations, this, false);
+    if (AncienFormat)
+        CreeSiAbsent(FicExtPersons, this, false);
+    CreeSiAbsent(FicSources, this, false);
+    CreeSiAbsent(FicChpsSimple, this, false);
+    CreeSiAbsent(FicExtEvens, this, false);
+    CreeSiAbsent(FicEvens, this, false);
+    CreeSiAbsent(FicNotes, this, false);
+    CreeSiAbsent(FicNoticesPat, this, false);
+}
+
+void TGestFichier::InitInfoResumeEvent()
+{
+    CreeSiAbsent(FicNotes, this, false);
+    CreeSiAbsent(FicLieux, this);
+    CreeSiAbsent(FicEvens, this, false);
+}
+
+void TGestFichier::InitInfoResumeIllust()
+{
+    CreeSiAbsent(FicNotes, this, false);
+    CreeSiAbsent(FicLieux, this);
+    CreeSiAbsent(FicIllustrations, this, false);
+    CreeSiAbsent(FicEvens, this, false);
 }
 
 void TGestFichier::OuvrirFichier(bool leger, bool toutEnUneFois)

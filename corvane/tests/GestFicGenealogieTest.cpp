@@ -332,3 +332,49 @@ TEST_F(GestFicGenealogieTest, CitedPersonsSayTheirQualityAndKinship)
     autre.Enreg.PersAssociee(1).Parente = oncle;
     EXPECT_FALSE(lu.Enreg == autre.Enreg);
 }
+
+TEST_F(GestFicGenealogieTest, ALightObjectCreatesTheStoresASummaryNeeds)
+{
+    Ouvre(chemin, true).reset();
+    const auto leger = [this] {
+        return std::make_unique<TGestFichier>(chemin, false, true, false, false, 0, TGestFichier::mcAucune, true,
+                                              true, nullptr);
+    };
+    auto g = leger();
+    ASSERT_FALSE(g->Erreur);
+    ASSERT_EQ(g->FicEvens, nullptr);
+    g->InitInfoResumeEvent();
+    EXPECT_NE(g->FicEvens, nullptr);
+    EXPECT_NE(g->FicNotes, nullptr);
+    EXPECT_NE(g->FicLieux, nullptr);
+    EXPECT_EQ(g->FicIllustrations, nullptr);
+    g->InitInfoResumeIllust();
+    EXPECT_NE(g->FicIllustrations, nullptr);
+    EXPECT_EQ(g->FicSources, nullptr);
+
+    auto complet = leger();
+    complet->InitInfoResume();
+    for (const bool cree : {complet->FicQualites != nullptr, complet->FicParentes != nullptr,
+                            complet->FicSources != nullptr, complet->FicChpsSimple != nullptr,
+                            complet->FicExtEvens != nullptr, complet->FicNoticesPat != nullptr})
+        EXPECT_TRUE(cree);
+    EXPECT_EQ(complet->FicExtPersons, nullptr);  // the older person files only
+}
+
+TEST_F(GestFicGenealogieTest, TheFirstDatabaseEditionAndThePersonIdentifiersAreRecognised)
+{
+    auto g = Ouvre(chemin, true);
+    ASSERT_FALSE(g->Erreur);
+    EXPECT_FALSE(g->isVersion10());
+    g->ModuleBDD->MAJInfoChps("Vers", "5.90");
+    EXPECT_TRUE(g->isVersion10());
+    QFile chs(g->FabriqueNomFichier(TGestFichier::tfChpsSimples));
+    ASSERT_TRUE(chs.open(QIODevice::WriteOnly));
+    chs.close();
+    EXPECT_FALSE(g->isVersion10());
+
+    g->IdGenea = "ABC123";
+    EXPECT_TRUE(g->VerifIdPersOk("ABC123-0042"));
+    EXPECT_FALSE(g->VerifIdPersOk("XYZ-0042"));
+    EXPECT_FALSE(g->VerifIdPersOk(""));
+}

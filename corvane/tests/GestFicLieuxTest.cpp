@@ -105,6 +105,20 @@ TEST_F(GestFicLieuxTest, PlacesAreLoadedSortedAndDeletedOnesLeftOutOfTheVisibleO
     EXPECT_EQ(f.PositionVisible(f.IndexNo.at(3)), -1);
 }
 
+TEST_F(GestFicLieuxTest, TheCountyIsItsCodeOrThePlaceCodeInTheStyle)
+{
+    SLieuData officiel = Lieu(u"Rennes", u"35000", u"Ille-et-Vilaine", u"35", u"France");
+    officiel.CodeOfficiel = u" 35238 ";
+    TFicLieux& f = Charge({officiel, Lieu(u"Paris", u"75001", u"Paris", u"75", u"France")});
+    EXPECT_EQ(f.RetDepartement(1, 0), u"35");
+    EXPECT_EQ(f.RetDepartement(1, 62), u"35");
+    EXPECT_EQ(f.RetDepartement(1, 60), u"35238");
+    EXPECT_EQ(f.RetDepartement(2, 60), u"75001");
+    EXPECT_EQ(f.RetDepartement(2, 62), u"75");
+    EXPECT_EQ(f.RetDepartement(2, 61), u"7");
+    EXPECT_TRUE(f.RetDepartement(9, 0).IsEmpty());
+}
+
 TEST_F(GestFicLieuxTest, SearchesByTextMaskAndComposedText)
 {
     TFicLieux& f = Charge({Lieu(u"Paris", u"75001", u"Paris", u"75", u"France"),

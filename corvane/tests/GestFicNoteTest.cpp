@@ -1,4 +1,5 @@
 #include "corvane/Gest_fic.h"
+#include "corvane/Preferences.h"
 
 #include "platform/Exceptions.h"
 
@@ -138,6 +139,18 @@ TEST_F(GestFicNoteTest, WritingBeyondTheCountIsRefused)
     TNote note(&Notes(), 0);
     TNote::TEnreg e;
     EXPECT_THROW(note.EnregistrementElementaire(Notes().NbEnreg + 1, e), Exception);
+}
+
+TEST(GestFicNoteDisplayTest, NotesInSummariesAreTheUsersChoice)
+{
+    const std::unique_ptr<TRegistry> registre = OuvreRegistrePreference(false);
+    ASSERT_NE(registre, nullptr);
+    registre->DeleteValue(u"Aff notes dans resume");
+    EXPECT_FALSE(TFicNotes::RecupAffResumeNote());
+    registre->WriteBool(u"Aff notes dans resume", true);
+    EXPECT_TRUE(TFicNotes::RecupAffResumeNote());
+    registre->WriteBool(u"Aff notes dans resume", false);
+    EXPECT_FALSE(TFicNotes::RecupAffResumeNote());
 }
 
 TEST(GestFicNoteDisplayTest, HiddenPlaceSuggestionsAreRemoved)
