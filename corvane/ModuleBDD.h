@@ -134,6 +134,14 @@ public:
     // Adds the row unless its place and lieu-dit have one; an existing row is never replaced.
     int AjouterEltTableGeo(const SGeoChps& geo, bool recalculDistances);
     int AjouterEltTableGeo(const SGeoChps* geo, bool recalculDistances);
+    // Engine failures read as no row.
+    bool IsEltTableGeoExist(const SGeoChps* geo);
+    // Position, address and status of the record's row; false on an engine failure.
+    bool UpdateCoordGeo(const SGeoChps* geo, bool recalculDistances);
+    // False on an engine failure; true without the table.
+    bool DeleteCoordGeo(int32_t lieu, const UnicodeString& lieuDit);
+    // A new spelling of a lieu-dit of the place; refused when the place has that lieu-dit already.
+    void UpdateSpellingAddress(int32_t lieu, const UnicodeString& nouveau, const UnicodeString& ancien);
 
     // Information table.
     void MAJInfoChps(const AnsiString& key, const AnsiString& value);

@@ -153,6 +153,54 @@ TEST_F(Geolocalisation, CoordinatesAsTextsToFiveDecimals)
     EXPECT_FALSE(m->ACRDatabase.TableExists(QStringLiteral("Geolocalisation")));
 }
 
+TEST_F(Geolocalisation, LieuxDitsUpdatedRenamedAndDeletedAsThemselves)
+{
+    const char16_t* lieuxDits[] = {u"", u"l'Orme", u"a%", u"a_c", u"ab", u"abc"};
+    for (const char16_t* ld : lieuxDits)
+        m->AjouterEltTableGeo(SGeoChps(9, ld, 1.f, 1.f, 3, u""), false);
+    const auto adresse = [&](const char16_t* ld) {
+        const auto geo = m->GetEltTableGeo(9, ld);
+        return geo ? geo->Adresse : UnicodeString(u"(aucune)");
+    };
+
+    for (const char16_t* ld : {u"", u"l'Orme", u"a%", u"a_c"}) {
+        SGeoChps geo(9, ld, 0.f, 0.f, 7, ld);
+        geo.Latitude = 10.123456;
+        EXPECT_TRUE(m->IsEltTableGeoExist(&geo));
+        ASSERT_TRUE(m->UpdateCoordGeo(&geo, false));
+        EXPECT_EQ(adresse(ld), UnicodeString(ld));
+        EXPECT_EQ(m->GetEltTableGeo(9, ld)->Latitude, 10.12346);
+        EXPECT_EQ(m->GetEltTableGeo(9, ld)->Status, 7);
+    }
+    EXPECT_EQ(adresse(u"ab"), u"");
+    EXPECT_EQ(adresse(u"abc"), u"");
+
+    // A spelling the place has already is refused; another one moves the row.
+    m->UpdateSpellingAddress(9, u"ab", u"a%");
+    EXPECT_EQ(adresse(u"a%"), u"a%");
+    m->UpdateSpellingAddress(9, u"a %", u"a%");
+    EXPECT_EQ(adresse(u"a %"), u"a%");
+    EXPECT_EQ(adresse(u"a%"), u"(aucune)");
+    // An empty text on either side renames nothing: the place's own row is not a lieu-dit.
+    m->UpdateSpellingAddress(9, u"Nouveau", u"");
+    EXPECT_EQ(adresse(u""), u"");
+
+    for (const char16_t* ld : {u"a_c", u"l'Orme", u""}) {
+        EXPECT_TRUE(m->DeleteCoordGeo(9, ld));
+        EXPECT_EQ(adresse(ld), u"(aucune)");
+    }
+    EXPECT_EQ(adresse(u"abc"), u"");
+    EXPECT_EQ(adresse(u"ab"), u"");
+    SGeoChps absent(9, u"a_c", 0.f, 0.f, 0, u"");
+    EXPECT_FALSE(m->IsEltTableGeoExist(&absent));
+    EXPECT_FALSE(m->IsEltTableGeoExist(nullptr));
+
+    m->ACRTableGeo.Close();
+    m->ACRDatabase.DeleteTable(QStringLiteral("Geolocalisation"));
+    EXPECT_FALSE(m->UpdateCoordGeo(&absent, false));
+    EXPECT_TRUE(m->DeleteCoordGeo(9, u"ab"));
+}
+
 TEST(SGeoChpsTest, OneRecordPerPlaceAndLieuDit)
 {
     const SGeoChps a(3, u"Le Bourg", 1.f, 2.f, 0, u"x");
