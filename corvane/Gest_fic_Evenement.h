@@ -87,6 +87,12 @@ public:
         // 212 the place with its lieu-dit and the date in words; other styles the year and town.
         AnsiString ChargeAvecStyle(int style) const;
         UnicodeString GetLieuDitOuResidence() const;
+        // Latitude and longitude of the place and lieu-dit in the owner's genealogy, with a
+        // decimal point; empty when unknown.
+        std::pair<AnsiString, AnsiString> GetCoordToAS() const;
+        // The place and lieu-dit have no position yet; false when no genealogy of the database
+        // editions can be reached.
+        bool GeoCoordEmpty() const;
 
         // Equality of what two events say (sources, notes, cited persons and pictures included).
         bool operator==(TEnreg autre);

@@ -165,7 +165,7 @@ void TNoticesPat::LectureCategories(int32_t no)
     Enreg.Raz();
     if (No == 0 || No == -2 || gest->Erreur)
         return;
-    std::vector<uint8_t> tampon(TEnreg::Taille - DebutSections);
+    std::vector<uint8_t> tampon(static_cast<size_t>(TEnreg::Taille) - DebutSections);
     TFichierEnreg* fichier = Owner->Fichier.get();
     const int64_t lus = fichier ? fichier->Lire(PositionEnreg(No, TEnreg::Taille) + DebutSections,
                                                 reinterpret_cast<char*>(tampon.data()),
