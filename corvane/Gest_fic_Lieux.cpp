@@ -452,6 +452,29 @@ UnicodeString TFicLieux::RetCodeDepartement(long no) const
     return lieu ? lieu->CodeDepartement : UnicodeString();
 }
 
+bool TFicLieux::EstUtiliseParEvenementActif(long no) const
+{
+    TModuleBDD* bdd = Module();
+    if (!bdd)
+        return false;
+    // The persons of the events at the place, read on the place index from the place number on.
+    std::set<int32_t> personnes;
+    {
+        struct TFinParcours {
+            TModuleBDD& bdd;
+            ~TFinParcours() { bdd.EndParcoursEvens(); }
+        } fin{*bdd};
+        const std::vector<TACRValue> cle{TACRValue(static_cast<int>(no))};
+        bdd->BeginParcoursEvens(AnsiString(), "ParLieu", &cle);
+        TACRTable& t = bdd->ACRTableEvenPrc;
+        for (; !t.Eof() && t.FieldByName(QStringLiteral("Lieu")).AsInteger() == no; t.Next())
+            for (const char* colonne : {"NoPersA", "NoPersB"})
+                if (const int32_t pers = t.FieldByName(QString::fromLatin1(colonne)).AsInteger(); pers != 0)
+                    personnes.insert(pers);
+    }
+    return std::any_of(personnes.begin(), personnes.end(), [bdd](int32_t pers) { return !bdd->PersonDeleted(pers); });
+}
+
 UnicodeString TFicLieux::RetDepartement(long no, int style) const
 {
     const SLieuData* lieu = Trouve(no);

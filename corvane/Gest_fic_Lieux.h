@@ -90,6 +90,9 @@ public:
     // The highest place number in use: places deleted from the database leave gaps in the numbers.
     int32_t NoLieuMax() const { return IndexNo.empty() ? NbLieux : std::max(NbLieux, IndexNo.rbegin()->first); }
 
+    // An event of a person not deleted takes place there.
+    bool EstUtiliseParEvenementActif(long no) const;
+
     UnicodeString RetCommune(long no) const;
     UnicodeString RetCodeDepartement(long no) const;
     // The county code for styles 0 and 62, else the place code (official code, else postcode)

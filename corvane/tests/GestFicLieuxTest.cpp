@@ -1,5 +1,6 @@
 #include "corvane/Gest_fic.h"
 #include "corvane/ModuleBDD.h"
+#include "corvane/Person.h"
 
 #include <QTemporaryDir>
 
@@ -117,6 +118,33 @@ TEST_F(GestFicLieuxTest, TheCountyIsItsCodeOrThePlaceCodeInTheStyle)
     EXPECT_EQ(f.RetDepartement(2, 62), u"75");
     EXPECT_EQ(f.RetDepartement(2, 61), u"7");
     EXPECT_TRUE(f.RetDepartement(9, 0).IsEmpty());
+}
+
+TEST_F(GestFicLieuxTest, APlaceIsInUseWhileAPersonNotDeletedHasAnEventThere)
+{
+    TFicLieux& f = Charge({Lieu(u"Rennes", u"35000", u"", u"35", u"France")});
+    for (const auto& [no, supprimee] : {std::pair{1, 'N'}, std::pair{2, 'O'}}) {
+        TPerson::TEnregPublic p;
+        p.FicheSupprimee = supprimee;
+        ASSERT_EQ(gest->ModuleBDD->WritePerson(&p, no), no);
+    }
+    const auto evenement = [this](int32_t lieu, int32_t a, int32_t b) {
+        TEvenement e(gest->FicEvens.get(), 0);
+        e.Enreg.SetLibelleChamps("UNION");
+        e.Enreg.NoPersA = a;
+        e.Enreg.NoPersB = b;
+        e.Enreg.Lieu = lieu;
+        e.Enregistrement(-3, nullptr, -1, -1);
+    };
+    evenement(5, 2, 9);  // a deleted person and one that does not exist
+    evenement(6, 1, 0);
+    evenement(4, 1, 0);
+    EXPECT_FALSE(f.EstUtiliseParEvenementActif(5));
+    EXPECT_TRUE(f.EstUtiliseParEvenementActif(6));
+    EXPECT_FALSE(f.EstUtiliseParEvenementActif(7));
+    evenement(5, 2, 1);
+    EXPECT_TRUE(f.EstUtiliseParEvenementActif(5));
+    EXPECT_FALSE(TFicLieux(nullptr).EstUtiliseParEvenementActif(5));
 }
 
 TEST_F(GestFicLieuxTest, SearchesByTextMaskAndComposedText)
