@@ -93,6 +93,8 @@ public:
         // The place and lieu-dit have no position yet; false when no genealogy of the database
         // editions can be reached.
         bool GeoCoordEmpty() const;
+        // Forgets the position of the place and lieu-dit in the owner's genealogy.
+        void DeleteCoord() const;
 
         // Equality of what two events say (sources, notes, cited persons and pictures included).
         bool operator==(TEnreg autre);

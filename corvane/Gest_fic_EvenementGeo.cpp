@@ -50,3 +50,9 @@ bool TEvenement::TEnreg::GeoCoordEmpty() const
         return false;
     return !LigneGeo(gest, Lieu, GetLieuDitOuResidence());
 }
+
+void TEvenement::TEnreg::DeleteCoord() const
+{
+    if (Owner && Owner->Gest && Owner->Gest->ModuleBDD)
+        Owner->Gest->ModuleBDD->DeleteCoordGeo(Lieu, GetLieuDitOuResidence());
+}

@@ -33,6 +33,14 @@ TEST(GestFicEvenementGeo, CoordinatesOfThePlaceAndLieuDitComeWithADecimalPoint)
     e.SetDonnee(u"3 rue Haute");
     EXPECT_EQ(e.GetCoordToAS(), std::make_pair(AnsiString("48.25"), AnsiString("-1.5")));
     e.SetLieuDit(u"Le Moulin");
+    e.DeleteCoord();  // nothing stored there: the other positions stay
+    e.SetLieuDit(UnicodeString());
+    EXPECT_FALSE(e.GeoCoordEmpty());
+    e.DeleteCoord();
+    EXPECT_TRUE(e.GeoCoordEmpty());
+    e.LibelleChamps = AnsiString();
+    EXPECT_FALSE(e.GeoCoordEmpty());
+    e.SetLieuDit(u"Le Moulin");
     EXPECT_EQ(e.GetCoordToAS(), std::make_pair(AnsiString(), AnsiString()));
     EXPECT_TRUE(e.GeoCoordEmpty());
 
