@@ -107,7 +107,8 @@ TEST_F(AcrDatabase, ExclusiveOpeningIsRefusedToAnotherProcess)
     QProcess holder;
     holder.start(QStringLiteral("flock"), {QStringLiteral("-o"), lock, QStringLiteral("sleep"), QStringLiteral("30")});
     ASSERT_TRUE(holder.waitForStarted());
-    for (int i = 0; i < 100 && !TACRDatabase::IsLockedByOtherProcess(Path()); ++i)
+    // A loaded machine can take seconds to start the holder.
+    for (int i = 0; i < 500 && !TACRDatabase::IsLockedByOtherProcess(Path()); ++i)
         QThread::msleep(20);
     EXPECT_TRUE(TACRDatabase::IsLockedByOtherProcess(Path()));
     EXPECT_THROW(db.Connect(), EACRError);
