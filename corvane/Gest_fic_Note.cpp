@@ -15,6 +15,9 @@
 namespace {
 
 const int MaxEtapesChaine = 30000;
+// A run of records read at once (512 KB), and the single reads that come before one.
+const int EnregsParLot = 1024;
+const int LecturesAvantLot = 11;
 
 std::vector<AnsiString> DecoupeLignes(const AnsiString& texte)
 {
@@ -302,19 +305,64 @@ AnsiString TNote::LectureNote(const AnsiString& titre)
     return LectureNoteRubrique(GetPositionTitre(titre));
 }
 
+int32_t TNote::LectureEnLot(int32_t premier, AnsiString& texte, bool& continuer, std::set<int32_t>* lus)
+{
+    continuer = false;
+    TGestFichier* gest = Owner->Gest;
+    if (gest->Erreur)
+        return 0;
+    std::vector<uint8_t> tampon(static_cast<size_t>(EnregsParLot) * TEnreg::Taille);
+    const int64_t octets =
+        Owner->Fichier ? Owner->Fichier->Lire(int64_t(premier) * TEnreg::Taille, reinterpret_cast<char*>(tampon.data()),
+                                              static_cast<int64_t>(tampon.size()))
+                       : -1;
+    const int32_t n = octets > 0 ? static_cast<int32_t>(octets / TEnreg::Taille) : 0;
+    gest->SetError(n == 0);
+    if (n == 0)
+        return 0;
+    int utilises = 0;
+    int32_t no = premier;
+    // A chain that comes back to a record already read is corrupt: it ends there.
+    std::vector<bool> vus(static_cast<size_t>(n));
+    while (no >= premier && no - premier < n) {
+        const auto rang = static_cast<size_t>(no - premier);
+        if (vus[rang] || (lus && !lus->insert(no).second))
+            return 0;
+        vus[rang] = true;
+        TEnreg enreg;
+        TRecordReader r(std::span<const uint8_t>(tampon).subspan(rang * TEnreg::Taille, TEnreg::Taille));
+        enreg.Lit(r);
+        texte += enreg.Texte;
+        no = enreg.Suivant;
+        ++utilises;
+    }
+    continuer = utilises > EnregsParLot / 2;
+    return no;
+}
+
 AnsiString TNote::LectureNoteRubrique(int32_t premier)
 {
     AnsiString texte;
-    // A chain that comes back to a record already read is corrupt: it ends there.
     std::set<int32_t> lus;
     int32_t no = premier;
-    for (int etape = 0; etape < MaxEtapesChaine && no > 0 && lus.insert(no).second; ++etape) {
+    // Long chains are read by runs of records once a few single reads have shown them long.
+    int lecturesSimples = 0;
+    bool parLots = false;
+    for (int etape = 0; etape < MaxEtapesChaine && no > 0; ++etape) {
+        if (parLots) {
+            no = LectureEnLot(no, texte, parLots, &lus);
+            lecturesSimples = 0;
+            continue;
+        }
+        if (!lus.insert(no).second)
+            break;
         TEnreg enreg;
         LectureElementaire(no, enreg, false);
         if (Owner->Gest->Erreur)
             break;
         texte += enreg.Texte;
         no = enreg.Suivant;
+        parLots = ++lecturesSimples == LecturesAvantLot;
     }
     return texte;
 }

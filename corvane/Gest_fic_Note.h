@@ -8,6 +8,7 @@
 #include "platform/UnicodeString.h"
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 class TGestFichier;
@@ -36,6 +37,10 @@ public:
     void SetPositionTitre(const AnsiString& titre, int32_t no);
     AnsiString LectureNote(const AnsiString& titre);
     AnsiString LectureNoteRubrique(int32_t premier);
+    // Follows the chain from premier through a run of records read at once, appending their
+    // texts; returns where reading goes on (0 at the end), continuer telling whether another run
+    // is worth it. Records given in lus, or met twice, end the chain.
+    int32_t LectureEnLot(int32_t premier, AnsiString& texte, bool& continuer, std::set<int32_t>* lus = nullptr);
     UnicodeString RecupNoteTxt(const AnsiString& titre);
     bool AjoutNoteContenuVide(const AnsiString& titre);
     bool ModifNote(const AnsiString& titre, const AnsiString& texte, TFicNotes* fichier = nullptr);

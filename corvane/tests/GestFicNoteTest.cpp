@@ -81,6 +81,39 @@ TEST_F(GestFicNoteTest, TextsAreChainedBy507Characters)
     EXPECT_EQ(relue.GetPositionTitre("508"), 3);
 }
 
+TEST_F(GestFicNoteTest, LongChainsReadByRunsGiveTheTextWhole)
+{
+    int32_t no = 0;
+    TNote note(&Notes(), 0);
+    note.NouvelleFiche(no);
+    // 40 records: 11 single reads, then a run; a different letter in each record.
+    AnsiString texte;
+    for (int i = 0; i < 40; ++i)
+        texte += AnsiString(TNote::TEnreg::TailleTexte, static_cast<char>('a' + i % 26));
+    ASSERT_FALSE(note.ModifNote(".", texte));
+    Rouvre();
+    TNote relue(&Notes(), no);
+    EXPECT_EQ(relue.LectureNote("."), texte);
+    EXPECT_FALSE(gest->Erreur);
+
+    // A chain whose last record leads back into the run ends instead of going round.
+    const int32_t premier = relue.GetPositionTitre(".");
+    TNote::TEnreg dernier;
+    relue.LectureElementaire(premier + 39, dernier, false);
+    ASSERT_EQ(dernier.Suivant, 0);
+    dernier.Suivant = premier + 20;
+    relue.EnregistrementElementaire(premier + 39, dernier);
+    EXPECT_EQ(relue.LectureNote("."), texte);
+
+    // A run starting beyond the file reads nothing and sets the error flag.
+    AnsiString rien;
+    bool continuer = true;
+    EXPECT_EQ(relue.LectureEnLot(Notes().NbEnreg + 5, rien, continuer), 0);
+    EXPECT_TRUE(rien.IsEmpty());
+    EXPECT_FALSE(continuer);
+    EXPECT_TRUE(gest->Erreur);
+}
+
 TEST_F(GestFicNoteTest, RtfTextsReuseTheirRecordsPlainTextsTakeNewOnes)
 {
     int32_t no = 0;
