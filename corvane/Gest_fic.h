@@ -111,6 +111,8 @@ public:
     bool IsExt2009() const;
     bool NeedConvertion() const;
     bool IsOldVersion() const;
+    // The folder lies on an optical disc.
+    bool IsCDROM() const;
     // The folder holds a database of the first database edition and no simple-field file.
     bool isVersion10() const;
     // A person identifier given out by this genealogy.

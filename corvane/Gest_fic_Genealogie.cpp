@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QThread>
 
 TGestFichier* GestFichier = nullptr;
@@ -116,6 +117,13 @@ bool TGestFichier::isVersion10() const
 {
     return QFileInfo::exists(FabriqueNomFichier(tfBase)) && !QFileInfo::exists(FabriqueNomFichier(tfChpsSimples))
         && ModuleBDD && ModuleBDD->GetVersionBDD() == AnsiString("5.90");
+}
+
+bool TGestFichier::IsCDROM() const
+{
+    // Drives have no letter here: the file system of the folder tells an optical disc.
+    const QByteArray type = QStorageInfo(Repertoire).fileSystemType();
+    return type == "iso9660" || type == "udf";
 }
 
 bool TGestFichier::VerifIdPersOk(const AnsiString& idPers) const

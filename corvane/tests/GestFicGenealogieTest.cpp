@@ -373,6 +373,8 @@ TEST_F(GestFicGenealogieTest, TheFirstDatabaseEditionAndThePersonIdentifiersAreR
     chs.close();
     EXPECT_FALSE(g->isVersion10());
 
+    EXPECT_FALSE(g->IsCDROM());
+
     g->IdGenea = "ABC123";
     EXPECT_TRUE(g->VerifIdPersOk("ABC123-0042"));
     EXPECT_FALSE(g->VerifIdPersOk("XYZ-0042"));
