@@ -242,8 +242,7 @@ void TModuleBDD::MasquerChpsOfPerson(TPerson& person, bool restore)
         t.SetFiltered(false);
     }
     MasquerCitationsOfPerson(n, restore);
-    person.LiensCitationCharges = false;
-    std::fill(std::begin(person.LiensCitation), std::end(person.LiensCitation), 0);
+    person.ViderCachesChps();
 }
 
 void TModuleBDD::MasquerPersAssociee(int32_t idEven, bool restore)
