@@ -65,8 +65,12 @@ TEST(ChoixRep, CancelledGivesTheInitialFolderWithItsSlash)
         Repond(vu, QString());
         EXPECT_EQ(ChoixRep(nullptr, c.initial), UnicodeString(c.attendu));
         EXPECT_TRUE(vu.ouvert);
-        if (c.initial == existant) EXPECT_EQ(vu.dossier, existant);
-        if (c.initial.endsWith(u"absent"_qs)) EXPECT_NE(vu.dossier, c.initial);
+        if (c.initial == existant) {
+            EXPECT_EQ(vu.dossier, existant);
+        }
+        if (c.initial.endsWith(u"absent"_qs)) {
+            EXPECT_NE(vu.dossier, c.initial);
+        }
     }
 }
 
