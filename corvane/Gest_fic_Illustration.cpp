@@ -200,8 +200,12 @@ int TFicIllustrations::PreProcessSearch(const AnsiString& filtre, const AnsiStri
 bool TFicIllustrations::GetIllustrationParcours(TIllustration* illustration, int& position, int32_t* persA,
                                                 int32_t* persB)
 {
-    TModuleBDD* bdd = Gest->IsVersion2009() ? nullptr : Gest->ModuleBDD;
-    return bdd && bdd->GetIllustrationParcours(*illustration, position, persA, persB);
+    // An older folder is walked by its caller, number after number.
+    if (Gest->IsVersion2009()) {
+        illustration->LectureAncien();
+        return true;
+    }
+    return Gest->ModuleBDD && Gest->ModuleBDD->GetIllustrationParcours(*illustration, position, persA, persB);
 }
 
 void TFicIllustrations::PostProcessSearch()

@@ -118,8 +118,12 @@ int TFicSources::PreProcessSearch(const AnsiString& filtre, const AnsiString& in
 
 bool TFicSources::GetSourceParcours(TSource* source, int& position, int32_t* persA, int32_t* persB)
 {
-    TModuleBDD* bdd = Gest->IsVersion2009() ? nullptr : Gest->ModuleBDD;
-    return bdd && bdd->GetSourceParcours(*source, position, persA, persB);
+    // An older folder is walked by its caller, number after number.
+    if (Gest->IsVersion2009()) {
+        source->LectureAncien(source->No);
+        return true;
+    }
+    return Gest->ModuleBDD && Gest->ModuleBDD->GetSourceParcours(*source, position, persA, persB);
 }
 
 void TFicSources::PostProcessSearch()

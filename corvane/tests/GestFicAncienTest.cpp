@@ -180,6 +180,26 @@ TEST_F(TDossier2009, PicturesAndSimpleFields)
     EXPECT_EQ(metier.Enreg.NoPersA, 1);
 }
 
+TEST_F(TDossier2009, WalksReadEachNumberTheCallerSets)
+{
+    TFicSources& sources = *gest->FicSources;
+    ASSERT_EQ(sources.PreProcessSearch("", ""), 2);
+    TSource s(&sources, 0);
+    int position = 0;
+    s.No = 2;
+    EXPECT_TRUE(sources.GetSourceParcours(&s, position, nullptr, nullptr));
+    EXPECT_EQ(s.Enreg.Type, UnicodeString(u"Registre"));
+    sources.PostProcessSearch();
+
+    TFicIllustrations& images = *gest->FicIllustrations;
+    ASSERT_EQ(images.PreProcessSearch("", ""), 3);
+    TIllustration image(&images, 0);
+    image.No = 3;
+    EXPECT_TRUE(images.GetIllustrationParcours(&image, position, nullptr, nullptr));
+    EXPECT_EQ(image.Enreg.Chemin, UnicodeString(u"c.jpg"));
+    images.PostProcessSearch();
+}
+
 TEST_F(TDossier2009, AFailedReadIsReported)
 {
     QFile::resize(dossier + QStringLiteral("/Dupont.evn"), 204 * 2 + 10);
