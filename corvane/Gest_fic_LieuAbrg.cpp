@@ -66,11 +66,11 @@ void TGestFichier::ResumWordByWord(TListeMots& liste, int n)
         return;
     UnicodeString& mot = liste.Mots.back();
     if (liste.Mots.size() == 1) {
-        mot = ToUnicode(AbregeChn(ToAnsi(mot), n));
+        mot = AbregeChn(mot, n);
         return;
     }
     const int place = n - liste.Texte().Length() + mot.Length();
-    mot = place >= 1 ? ToUnicode(AbregeChn(ToAnsi(mot), place)) : mot.SubString(1, 1) + u".";
+    mot = place >= 1 ? AbregeChn(mot, place) : mot.SubString(1, 1) + u".";
 }
 
 UnicodeString TGestFichier::CleanResumPlace(const TListeMots& liste)

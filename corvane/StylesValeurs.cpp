@@ -143,7 +143,7 @@ UnicodeString AjusteStyleTexte(const UnicodeString& texte, int style)
     if (style >= 61 && style <= 65)
         return texte.SubString(1, style - 60);
     if (style >= 66 && style <= 71)
-        return ToUnicode(AbregeChn(ToAnsi(texte), longueursAbregees[style - 66]));
+        return AbregeChn(texte, longueursAbregees[style - 66]);
     if (style >= 81 && style <= 86) {
         const int reponse = texte == u"O" || texte == u"Oui" ? 0 : texte == u"N" || texte == u"Non" ? 1 : 2;
         return UnicodeString(ouiNon[style - 81][reponse]);

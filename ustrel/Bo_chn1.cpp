@@ -26,15 +26,46 @@ C* EffBlancsZ(C* text)
     return text;
 }
 
-bool EstSeparateurMot(char c)
+char16_t Code(char c) { return static_cast<unsigned char>(c); }
+char16_t Code(QChar c) { return c.unicode(); }
+
+bool EstSeparateurMot(char16_t c)
 {
-    return c == ' ' || c == '-' || c == ':';
+    return c == u' ' || c == u'-' || c == u':';
 }
 
-bool EstConsonne(char c)
+// Only the plain letters count: an accented letter is never a consonant here.
+bool EstConsonne(char16_t c)
 {
-    c = MajusculeSimple(c);
-    return c >= 'B' && c <= 'Z' && c != 'E' && c != 'I' && c != 'O' && c != 'U' && c != 'Y';
+    if (c >= u'a' && c <= u'z')
+        c = static_cast<char16_t>(c - u'a' + u'A');
+    return c >= u'B' && c <= u'Z' && c != u'E' && c != u'I' && c != u'O' && c != u'U' && c != u'Y';
+}
+
+void AjoutePoint(AnsiString& s) { s += '.'; }
+void AjoutePoint(UnicodeString& s) { s += u'.'; }
+
+template <class S>
+S Abrege(const S& text, int length)
+{
+    const int p = length < 1 ? 1 : length;
+    if (text.Length() <= p)
+        return text;
+    S tete = text.SubString(1, p);
+    if (EstSeparateurMot(Code(text[p + 1])))
+        return tete;
+    int i = p;
+    while (i >= 1 && !EstConsonne(Code(tete[i])) && !EstSeparateurMot(Code(tete[i])))
+        --i;
+    if (i == 0) {
+        S initiale = text.SubString(1, 1);
+        AjoutePoint(initiale);
+        return initiale;
+    }
+    tete = tete.SubString(1, i);
+    if (text.Length() > 3 && !EstSeparateurMot(Code(text[i])) && !EstSeparateurMot(Code(text[i + 1])))
+        AjoutePoint(tete);
+    return tete.Trim();
 }
 
 }  // namespace
@@ -201,21 +232,6 @@ AnsiString GetTextMaxLenght(const AnsiString& text, int maxLength, const AnsiStr
     return text.SubString(1, maxLength) + suffix;
 }
 
-AnsiString AbregeChn(const AnsiString& text, int length)
-{
-    const int p = length < 1 ? 1 : length;
-    if (text.Length() <= p)
-        return text;
-    AnsiString tete = text.SubString(1, p);
-    if (EstSeparateurMot(text[p + 1]))
-        return tete;
-    int i = p;
-    while (i >= 1 && !EstConsonne(tete[i]) && !EstSeparateurMot(tete[i]))
-        --i;
-    if (i == 0)
-        return text.SubString(1, 1) + ".";
-    tete = tete.SubString(1, i);
-    if (text.Length() > 3 && !EstSeparateurMot(text[i]) && !EstSeparateurMot(text[i + 1]))
-        tete += '.';
-    return tete.Trim();
-}
+AnsiString AbregeChn(const AnsiString& text, int length) { return Abrege(text, length); }
+
+UnicodeString AbregeChn(const UnicodeString& text, int length) { return Abrege(text, length); }

@@ -60,6 +60,8 @@ AnsiString Espace(const char* text);
 AnsiString Espace(const AnsiString& text);
 AnsiString GetTextMaxLenght(const AnsiString& text, int maxLength, const AnsiString& suffix);
 AnsiString AbregeChn(const AnsiString& text, int length);
+// The same on UTF-16, for names that 8-bit text cannot hold.
+UnicodeString AbregeChn(const UnicodeString& text, int length);
 
 // ---------------------------------------------------------------------------------------------
 // Separated element lists. Elements are numbered from 1; an empty text has none, empty elements

@@ -275,6 +275,12 @@ TEST(Blanks, RepeatCutAndAbbreviate)
     for (const auto& c : abreges)
         EXPECT_EQ(AbregeChn(c.text, c.length), AnsiString(c.result)) << c.text << " " << c.length;
     EXPECT_EQ(AbregeChn(ANSI("Baptême"), 3), AnsiString("Bap."));
+    // The UTF-16 form keeps what 8-bit text cannot hold.
+    for (const auto& c : abreges)
+        EXPECT_EQ(AbregeChn(ToUnicode(AnsiString(c.text)), c.length), ToUnicode(AnsiString(c.result))) << c.text;
+    EXPECT_EQ(AbregeChn(UnicodeString(u"\u0141\u00f3d\u017a Ko\u015bciuszki"), 4), UnicodeString(u"\u0141\u00f3d\u017a"));
+    EXPECT_EQ(AbregeChn(UnicodeString(u"\u017bywiec"), 3), UnicodeString(u"\u017byw."));
+    EXPECT_EQ(AbregeChn(UnicodeString(u"\u015awi\u0119tochlowice"), 5), UnicodeString(u"\u015awi\u0119t."));
 }
 
 TEST(TextSearch, FindFromAPositionAndFirstOfASet)
