@@ -5,6 +5,7 @@
 #include "corvane/DefChpsCs.h"
 #include "corvane/Gest_fic.h"
 #include "platform/Exceptions.h"
+#include "ustrel/Bo_math.h"
 
 #include <algorithm>
 #include <map>
@@ -23,13 +24,6 @@ void SetPersAssociee(TACRTable& t, const TEvenement::TEnreg& e, int i, bool with
     t.Fields(cLienPersNo).SetAsInteger(e.NoPersA > 0 || e.NoPersB > 0 ? p.Lien.No : -std::abs(p.Lien.No));
     if (withEvent)
         t.Fields(cIdEven).SetAsInteger(e.NoEven);
-}
-
-// Out of the value list's range, a quality or kinship reads as none.
-void Borne(int32_t& valeur, const std::unique_ptr<TFicDupli>& liste)
-{
-    if (valeur < 0 || valeur > liste->NbEnreg)
-        valeur = 0;
 }
 
 // The person's row says deleted; a person without a row is not.
@@ -71,8 +65,9 @@ void TModuleBDD::ChargerPersAssocieeOfEven(TEvenement& even)
             TPersAssociee p(TLienPers(t.Fields(cLienPersNo).AsInteger(), niveau.IsEmpty() ? char(0) : niveau[1]),
                             t.Fields(cLienQualite).AsInteger(), t.Fields(cLienParente).AsInteger());
             if (Owner && Owner->FicQualites && Owner->FicParentes) {
-                Borne(p.Qualite, Owner->FicQualites);
-                Borne(p.Parente, Owner->FicParentes);
+                // Out of the value list's range, a quality or kinship reads as none.
+                AnnuleSiSupLong(p.Qualite, Owner->FicQualites->NbEnreg, nullptr);
+                AnnuleSiSupLong(p.Parente, Owner->FicParentes->NbEnreg, nullptr);
             }
             if (IsNoPersOk(p.Lien.No))
                 e.TabPersAssociee[kept++] = p;

@@ -9,8 +9,12 @@
 #include "platform/Codepage.h"
 #include "platform/Exceptions.h"
 #include "ustrel/Bo_jours.h"
+#include "ustrel/Bo_math.h"
 
 #include <QDateTime>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -120,21 +124,16 @@ void TModuleBDD::GetEvenement(TEvenement& even, TACRDataSet& row)
 
 int32_t TModuleBDD::LieuValide(int32_t lieu) const
 {
-    if (lieu < 0)
-        return 0;
-    // Places are numbered by their row identifiers, which deletions leave with gaps: the bound is
-    // the highest number of the genealogy's places, not their count. Without places in memory (an
-    // unreadable places table) nothing is bounded, so that the next save does not clear them all.
-    if (Owner && Owner->FicLieux && !Owner->FicLieux->IndexNo.empty() &&
-        lieu > Owner->FicLieux->IndexNo.rbegin()->first)
-        return 0;
-    return lieu;
+    // Without places in memory (an unreadable places table) nothing is bounded, so that the next
+    // save does not clear them all.
+    if (Owner && Owner->FicLieux && !Owner->FicLieux->IndexNo.empty())
+        AnnuleSiSupLong(lieu, Owner->FicLieux->NoLieuMax(), nullptr);
+    return std::max(lieu, 0);
 }
 
 int32_t TModuleBDD::NoteValide(int32_t note) const
 {
-    if (note < 0 || (Owner && Owner->FicNotes && note > Owner->FicNotes->NbEnreg))
-        return 0;
+    AnnuleSiSupLong(note, Owner && Owner->FicNotes ? Owner->FicNotes->NbEnreg : INT32_MAX, nullptr);
     return note;
 }
 
