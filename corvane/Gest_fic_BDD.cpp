@@ -139,12 +139,7 @@ bool TFicEvens::NoEvenValide(int32_t no)
 bool TFicEvens::AnnuleSiInconnu(int32_t& no, int* compteur)
 {
     TModuleBDD* bdd = Module(Gest);
-    if (bdd && bdd->NoEvenExists(no))
-        return true;
-    no = 0;
-    if (compteur)
-        ++*compteur;
-    return false;
+    return AnnuleSiInvalide(bdd && bdd->NoEvenExists(no), no, compteur);
 }
 
 int TFicEvens::PreProcessSearch(const AnsiString& filtre, const AnsiString& index)
@@ -229,12 +224,7 @@ bool TFicSources::NoSourceValide(int32_t no)
 
 bool TFicSources::AnnuleSiInconnu(int32_t& no, int* compteur)
 {
-    if (NoSourceValide(no))
-        return true;
-    no = 0;
-    if (compteur)
-        ++*compteur;
-    return false;
+    return AnnuleSiInvalide(NoSourceValide(no), no, compteur);
 }
 
 void TIllustration::LectureBDD()

@@ -51,3 +51,14 @@ bool LitEnregStocke(TGestFichier& gest, TFichierEnreg* fichier, int32_t no, int 
     enreg.Lit(r);
     return true;
 }
+
+// A record number that its store does not hold becomes 0 and is counted; true when it is kept.
+inline bool AnnuleSiInvalide(bool valide, int32_t& no, int* compteur)
+{
+    if (valide)
+        return true;
+    no = 0;
+    if (compteur)
+        ++*compteur;
+    return false;
+}

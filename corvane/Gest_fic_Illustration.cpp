@@ -182,12 +182,7 @@ bool TFicIllustrations::NoIllustrationValide(int32_t no)
 
 bool TFicIllustrations::AnnuleSiInconnu(int32_t& no, int* compteur)
 {
-    if (NoIllustrationValide(no))
-        return true;
-    no = 0;
-    if (compteur)
-        ++*compteur;
-    return false;
+    return AnnuleSiInvalide(NoIllustrationValide(no), no, compteur);
 }
 
 int TFicIllustrations::PreProcessSearch(const AnsiString& filtre, const AnsiString& index)
