@@ -1,7 +1,7 @@
 // The hot paths of the genealogy database: loading a person's events, a bulk import in batch
 // commits, and a name lookup in a large name index.
 
-#include "corvane/ModuleBDD.h"
+#include "corvane/bdd/ModuleBDD.h"
 
 #include <QTemporaryDir>
 

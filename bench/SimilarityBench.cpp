@@ -1,7 +1,7 @@
 // Name comparison by Jaro-Winkler similarity and by phonetic code over the pairs a duplicate
 // search meets: a name against a misspelt form of itself or against another name.
 
-#include "ustrel/Bo_chn1.h"
+#include "ustrel/texte/Bo_chn1.h"
 
 #include <benchmark/benchmark.h>
 

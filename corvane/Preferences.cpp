@@ -4,7 +4,7 @@
 
 #include "platform/Codepage.h"
 #include "platform/Exceptions.h"
-#include "ustrel/Baseregistre.h"
+#include "ustrel/systeme/Baseregistre.h"
 
 UnicodeString StringBaseReg = UnicodeString(u"Software\\VORZ\\Trovalinde2027\\");
 

@@ -1,0 +1,323 @@
+// Life of the database module: construction and names, creation and opening of the database,
+// upgrades of older databases, backup copies, import mode, lock and repair-cancel flag.
+
+#include "corvane/bdd/ModuleBDD.h"
+
+#include "corvane/fichier/Gest_fic.h"
+#include "platform/Codepage.h"
+#include "platform/acr/AcrError.h"
+#include "ustrel/systeme/Bo_disk.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+std::atomic<int32_t> IdBDD{0};
+
+namespace {
+
+// Seconds from 1 January 2000, local time, to now.
+int64_t Stamp()
+{
+    const QDateTime origin(QDate(2000, 1, 1), QTime(0, 0));
+    return origin.secsTo(QDateTime::currentDateTime());
+}
+
+}  // namespace
+
+TModuleBDD::TModuleBDD(TGestFichier* owner, const UnicodeString& path, const AnsiString& version)
+    : ACRDatabase(path),
+      ACRTAbleEven(&ACRDatabase, QStringLiteral("Evenements")),
+      ACRTAbleIllust(&ACRDatabase, QStringLiteral("Illustrations")),
+      ACRTableSources(&ACRDatabase, QStringLiteral("Sources")),
+      ACRTablePersAssociee(&ACRDatabase, QStringLiteral("PersAssociees")),
+      ACRTableInformations(&ACRDatabase, QStringLiteral("TabInformations")),
+      ACRTableGeo(&ACRDatabase, QStringLiteral("Geolocalisation")),
+      ACRTableIndexNomPrenoms(&ACRDatabase, QStringLiteral("IndexNomPrenoms")),
+      ACRTableTranscription(&ACRDatabase, QStringLiteral("NotesTranscription")),
+      ACRTableParents(&ACRDatabase, QStringLiteral("IDParents")),
+      ACRTableRechercheFrondelis(&ACRDatabase, QStringLiteral("RechercheFrondelis")),
+      ACRTablePers(&ACRDatabase, QStringLiteral("Personnes")),
+      ACRTableLieuxGenealogie(&ACRDatabase, QStringLiteral("Lieux_Genealogie")),
+      ACRTablePersSup(&ACRDatabase, QStringLiteral("PersonnesSuppr")),
+      ACRTableEvenPrc(&ACRDatabase, QStringLiteral("Evenements")),
+      ACRTableSourcesPrc(&ACRDatabase, QStringLiteral("Sources")),
+      ACRTableIllustPrc(&ACRDatabase, QStringLiteral("Illustrations")),
+      ACRTablePersPrc(&ACRDatabase, QStringLiteral("Personnes")),
+      ACRTableIndexPersPrc(&ACRDatabase, QStringLiteral("IndexNomPrenoms")),
+      ACR5Table(&ACRDatabase),
+      ACRQuery(&ACRDatabase),
+      ACRQueryIndex(&ACRDatabase),
+      ACRQuerySearch(&ACRDatabase),
+      ACRQuerySelect(&ACRDatabase),
+      Owner(owner),
+      Version(version)
+{
+    const QString stamp = QString::number(Stamp());
+    // The increment and the read of both names are one step: modules built at once by two
+    // threads never share a name.
+    const int32_t id = IdBDD.fetch_add(1);
+    DatabaseName = ToAnsi(UnicodeString(QStringLiteral("AccuracerBDD_") + QString::number(id) + stamp));
+    SessionName = ToAnsi(UnicodeString(QStringLiteral("ses") + QString::number(id + 1) + stamp));
+    ACRDatabase.DatabaseName = ToUnicode(DatabaseName);
+    ACRDatabase.SessionName = ToUnicode(SessionName);
+    const std::pair<TACRTable*, const char16_t*> names[] = {
+        {&ACRTAbleEven, u"ACRTAbleEven"},
+        {&ACRTAbleIllust, u"ACRTAbleIllust"},
+        {&ACRTableSources, u"ACRTableSources"},
+        {&ACRTablePersAssociee, u"ACRTablePersAssociee"},
+        {&ACRTableInformations, u"ACRTableInformations"},
+        {&ACRTableGeo, u"ACRTableGeo"},
+        {&ACRTableIndexNomPrenoms, u"ACRTableIndexNomPrenoms"},
+        {&ACRTableTranscription, u"ACRTableTranscription"},
+        {&ACRTableParents, u"ACRTableParents"},
+        {&ACRTableRechercheFrondelis, u"ACRTableRechercheFrondelis"},
+        {&ACRTablePers, u"ACRTablePers"},
+        {&ACRTableLieuxGenealogie, u"ACRTableLieuxGenealogie"},
+        {&ACRTablePersSup, u"ACRTablePersSup"},
+        {&ACRTableEvenPrc, u"ACRTableEvenPrc"},
+        {&ACRTableSourcesPrc, u"ACRTableSourcesPrc"},
+        {&ACRTableIllustPrc, u"ACRTableIllustPrc"},
+        {&ACRTablePersPrc, u"ACRTablePersPrc"},
+        {&ACRTableIndexPersPrc, u"ACRTableIndexPersPrc"},
+        {&ACR5Table, u"ACR5Table"},
+    };
+    for (const auto& [table, name] : names)
+        table->Name = QString::fromUtf16(name);
+    BindErrorHandlers();
+}
+
+TModuleBDD::~TModuleBDD() { DestroyDataBaseBDD(); }
+
+std::vector<TACRTable*> TModuleBDD::MainTables()
+{
+    return {&ACRTAbleEven,         &ACRTAbleIllust,          &ACRTableSources,       &ACRTablePersAssociee,
+            &ACRTableInformations, &ACRTableGeo,             &ACRTableIndexNomPrenoms, &ACRTableTranscription,
+            &ACRTableParents,      &ACRTableRechercheFrondelis, &ACRTablePers,        &ACRTablePersSup,
+            &ACRTableLieuxGenealogie};
+}
+
+void TModuleBDD::Trace(const UnicodeString& text) const { AddLog(text, UnicodeString(), UnicodeString(u"LOG_BACKUP")); }
+
+bool TModuleBDD::CreateDataBase()
+{
+    const QString path = ACRDatabase.DatabaseFileName.q();
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return true;
+    // A foreign file is never touched: EACRNotOurFile reaches the owner, which reports it.
+    ACRDatabase.CreateDatabase();
+    ACRDatabase.Connect();
+    const std::pair<TACRTable*, void (TModuleBDD::*)()> creators[] = {
+        {&ACRTAbleEven, &TModuleBDD::CreerTableEven},
+        {&ACRTAbleIllust, &TModuleBDD::CreerTableIllustEven},
+        {&ACRTableSources, &TModuleBDD::CreerTableSourcesEven},
+        {&ACRTablePersAssociee, &TModuleBDD::CreerTablePersAssocieeEven},
+        {&ACRTableInformations, &TModuleBDD::CreerTableInformations},
+        {&ACRTableGeo, &TModuleBDD::CreerTableGeo},
+        {&ACRTableIndexNomPrenoms, &TModuleBDD::CreerTableIndexNomPrenoms},
+        {&ACRTableParents, &TModuleBDD::CreerTableIDParent},
+        {&ACRTablePers, &TModuleBDD::CreateTablePerson},
+        {&ACRTablePersSup, &TModuleBDD::CreateTablePersonSuppr},
+    };
+    for (const auto& [table, creator] : creators)
+        if (!table->Exists())
+            (this->*creator)();
+    return true;
+}
+
+void TModuleBDD::OpenTableIfExists(TACRTable& table)
+{
+    if (!table.Active() && table.Exists())
+        table.Open();
+}
+
+void TModuleBDD::OpenDataBase(bool upgrade, bool databaseOnly)
+{
+    Trace(UnicodeString(u"OpenDataBase ") + ToUnicode(DatabaseName) + u"(" + ToUnicode(NameBDD) + u")");
+    ACRDatabase.Disconnect();
+    if (ACRDatabase.Exists())
+        ACRDatabase.Connect();
+    if (databaseOnly || !ACRDatabase.Connected())
+        return;
+    if (upgrade)
+        UpdateOldBase();
+    for (TACRTable* t : MainTables())
+        OpenTableIfExists(*t);
+}
+
+void TModuleBDD::UpdateOldBase()
+{
+    if (!Owner || Owner->IsReadOnly() || NameBDD.Pos("Thread") > 0)
+        return;
+    if (!ACRTableGeo.Exists())
+        CreerTableGeo();
+    if (!ACRTableIndexNomPrenoms.Exists())
+        CreerTableIndexNomPrenoms();
+    else if (!ACRTableIndexNomPrenoms.Active())
+        UpdateTableIndexPers();
+    if (ACRTableGeo.Exists() && !ACRTableGeo.Active())
+        AddColumnGeoAddress();
+    if (ACRTAbleEven.Exists() && !ACRTAbleEven.Active())
+        AjouterTypeDateEven();
+    if (!ACRTableParents.Exists())
+        CreerTableIDParent();
+    if (ACRTableInformations.Exists() && !ACRTableInformations.Active())
+        UpdateSizeColonneDonneesTableInformations();
+    if (ACRTAbleIllust.Exists() && !ACRTAbleIllust.Active())
+        UpdateTableIllsutration();
+    if (ACRTableSources.Exists() && !ACRTableSources.Active())
+        UpdateTableSources();
+}
+
+void TModuleBDD::DestroyDataBaseBDD()
+{
+    Trace(UnicodeString(u"DestroyDataBaseBDD ") + ToUnicode(DatabaseName) + u"(" + ToUnicode(NameBDD) + u")");
+    try {
+        if (ACRDatabase.Connected() && ACRDatabase.InTransaction())
+            ACRDatabase.Commit();
+    } catch (const Exception&) {
+    }
+    BatchPostCount = 0;
+    ACRDatabase.Disconnect();
+}
+
+void TModuleBDD::DeleteLesTables()
+{
+    for (const char16_t* name : {u"Evenements", u"Illustrations", u"PersAssociees", u"Sources", u"TabInformations",
+                                 u"Geolocalisation", u"IndexNomPrenoms", u"NotesTranscription", u"IDParents",
+                                 u"RechercheFrondelis", u"Personnes", u"PersonnesSuppr", u"Lieux_Genealogie"})
+        ACRDatabase.DeleteTable(QString::fromUtf16(name));
+}
+
+UnicodeString TModuleBDD::UniqueBackupPath() const
+{
+    const QString path = ACRDatabase.DatabaseFileName.q();
+    const QString base = path.left(path.size() - QFileInfo(path).suffix().size() - 1) + QStringLiteral("_backup");
+    if (!QFileInfo::exists(base + QStringLiteral(".adb")))
+        return base + QStringLiteral(".adb");
+    // At most five numbered copies coexist.
+    for (int n = 1; n <= 5; ++n) {
+        const QString candidate = base + QStringLiteral(" (%1).adb").arg(n);
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return UnicodeString();
+}
+
+UnicodeString TModuleBDD::CopieADB()
+{
+    try {
+        const UnicodeString backup = UniqueBackupPath();
+        if (backup.IsEmpty())
+            return UnicodeString();
+        // The online backup gives a consistent copy with the other connections left open; a
+        // batch of this module is committed first, since a copy only sees committed rows.
+        const bool wasConnected = ACRDatabase.Connected();
+        if (!wasConnected)
+            ACRDatabase.Connect();
+        ForceCommit();
+        ACRDatabase.BackupTo(backup);
+        return backup;
+    } catch (const Exception&) {
+        return UnicodeString();
+    }
+}
+
+void TModuleBDD::RestoreOldADB(const UnicodeString& backupPath)
+{
+    if (!QFileInfo::exists(backupPath))
+        return;
+    // Replacing the file under other connections of the process would corrupt their view.
+    if (ACRDatabase.OtherConnectionsInProcess() > 0)
+        throw EACRError(UnicodeString(u"La base de données est ouverte ailleurs : restauration impossible."));
+    ACRDatabase.Disconnect();
+    const QString path = ACRDatabase.DatabaseFileName.q();
+    const UnicodeString damaged = UniqueBackupPath();
+    if (!damaged.IsEmpty())
+        QFile::rename(path, damaged);
+    else
+        QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    QFile::rename(backupPath, path);
+    OpenDataBase(true, false);
+}
+
+void TModuleBDD::DeleteCopieADB()
+{
+    const QString path = ACRDatabase.DatabaseFileName.q();
+    QFile::remove(path.left(path.size() - QFileInfo(path).suffix().size() - 1) + QStringLiteral("-backup.adb"));
+}
+
+void TModuleBDD::SetNameBDD(const AnsiString& name)
+{
+    Trace(UnicodeString(u"SetNameBDD ") + ToUnicode(DatabaseName) + u"(" + ToUnicode(NameBDD) + u" -> " +
+          ToUnicode(name) + u")");
+    NameBDD = name;
+}
+
+bool TModuleBDD::Lock() { return mutex_.try_lock_for(std::chrono::milliseconds(5000)); }
+
+bool TModuleBDD::Unlock()
+{
+    mutex_.unlock();
+    return true;
+}
+
+bool TModuleBDD::SetCancelRepair(bool cancel)
+{
+    if (!Lock())
+        return false;
+    cancelRepair_ = cancel;
+    Unlock();
+    return true;
+}
+
+bool TModuleBDD::IsCanceledRepair()
+{
+    if (!Lock())
+        return false;
+    const bool cancel = cancelRepair_;
+    Unlock();
+    return cancel;
+}
+
+void TModuleBDD::BeginImport(bool withIndexDrop)
+{
+    if (withIndexDrop)
+        RemoveIndexTablePersForImport();
+    StartBatch();
+    if (!withIndexDrop)
+        return;
+    // The next identifier of each table: a row inserted and deleted again, so that the engine
+    // never hands that number out later.
+    const std::pair<TACRTable*, int32_t*> counters[] = {
+        {&ACRTAbleEven, &NextIdEven}, {&ACRTableSources, &NextIdSource}, {&ACRTAbleIllust, &NextIdIllustration}};
+    for (const auto& [table, counter] : counters) {
+        if (*counter != 0 || !table->Active())
+            continue;
+        InsertInTable(*table);
+        if (PostInTable(*table)) {
+            *counter = table->Fields(0).AsInteger();
+            DeleteInTable(*table);
+        }
+    }
+}
+
+void TModuleBDD::EndImport(bool withIndexRebuild)
+{
+    if (BatchPostCount != 0)
+        EndBatch(true);
+    if (withIndexRebuild)
+        AddIndexTablePers();
+}
+
+bool TModuleBDD::IsFileAppear(const UnicodeString& text, const QStringList& list)
+{
+    for (const QString& s : list)
+        if (s.contains(text.q()))
+            return true;
+    return false;
+}

@@ -1,0 +1,103 @@
+// The few operations through which every row change passes (insert, edit, cancel, post, delete),
+// the batching of posts into transactions, and the text routines of the SQL texts and data keys.
+
+#include "corvane/bdd/ModuleBDD.h"
+
+#include "platform/acr/AcrError.h"
+
+#include <QDateTime>
+
+UnicodeString TModuleBDD::ConvertirChaineFormatSQL(const UnicodeString& text)
+{
+    QString s = text.q();
+    s.replace(u'\\', QStringLiteral("\\\\"));
+    s.replace(QChar(u'\0'), QStringLiteral("\\0"));
+    s.replace(QChar(u'\b'), QStringLiteral("\\b"));
+    s.replace(QChar(u'\n'), QStringLiteral("\\n"));
+    s.replace(QChar(u'\r'), QStringLiteral("\\r"));
+    s.replace(QChar(u'\t'), QStringLiteral("\\t"));
+    s.replace(u'\'', QStringLiteral("''"));
+    return s.normalized(QString::NormalizationForm_C);
+}
+
+QString TModuleBDD::EffControles(const QString& s)
+{
+    qsizetype start = 0;
+    qsizetype end = s.size();
+    while (start < end && s[start].unicode() <= 0x20)
+        ++start;
+    while (end > start && s[end - 1].unicode() <= 0x20)
+        --end;
+    return s.mid(start, end - start);
+}
+
+UnicodeString TModuleBDD::FormatChaine_Donnee(const UnicodeString& text, bool sqlForm)
+{
+    const QString key = EffControles(text.q()).left(20);
+    return sqlForm ? ConvertirChaineFormatSQL(key) : UnicodeString(key.normalized(QString::NormalizationForm_C));
+}
+
+void TModuleBDD::InsertInTable(TACRTable& table)
+{
+    // No move to the last row first: here the post places the cursor on the new row, and a
+    // cancelled insert leaves it where it was, so the move would only cost a read per row.
+    table.Insert();
+}
+
+void TModuleBDD::EditInTable(TACRTable& table) { table.Edit(); }
+
+void TModuleBDD::Cancel(TACRTable& table) { table.Cancel(); }
+
+bool TModuleBDD::PostInTable(TACRTable& table)
+{
+    try {
+        table.Post();
+    } catch (const Exception&) {
+        // The table's handler has reported the error; the layer has cancelled the pending row.
+        return false;
+    }
+    if (BatchPostCount != 0 && BatchPostCount % CommitInterval == 0) {
+        ForceCommit();
+    } else if (BatchPostCount != 0) {
+        ++BatchPostCount;
+    }
+    return true;
+}
+
+void TModuleBDD::ForceCommit()
+{
+    if (BatchPostCount == 0)
+        return;
+    ACRDatabase.Commit();
+    BatchPostCount = 1;
+    ACRDatabase.StartTransaction();
+}
+
+void TModuleBDD::StartBatch()
+{
+    if (BatchPostCount != 0)
+        EndBatch(true);
+    ACRDatabase.Connection().SetBulkWrites(true);
+    ACRDatabase.StartTransaction();
+    BatchPostCount = 1;
+}
+
+void TModuleBDD::EndBatch(bool commit)
+{
+    if (BatchPostCount == 0 && !ACRDatabase.InTransaction())
+        return;
+    BatchPostCount = 0;
+    if (commit)
+        ACRDatabase.Commit();
+    else
+        ACRDatabase.Rollback();
+    ACRDatabase.Connection().SetBulkWrites(false);
+}
+
+void TModuleBDD::DeleteInTable(TACRTable& table) { table.Delete(); }
+
+void TModuleBDD::UpdateDateModifGenea()
+{
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    MAJInfoChps("Date_Modif_Genea", AnsiString(now.toLatin1().toStdString()));
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The in-memory person as the database module reads and writes it: its number, its stored record,
+// its parent record, and its events and simple fields loaded from the database on first use. The
+// person file grows around it later.
+
+#include "corvane/fichier/Gest_fic_ChpsSimple.h"
+#include "corvane/fichier/Gest_fic_Evenement.h"
+#include "corvane/fichier/Gest_fic_Liens.h"
+#include "corvane/fichier/VectorTV.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+
+class TGestFichier;
+class TModuleBDD;
+
+class TPerson {
+public:
+    enum { NbConjoints = 150, NbEnfants = 150, TailleNom = 100, TaillePrenoms = 70, NbLiens = 100 };
+
+    // The stored person.
+    struct TEnregPublic {
+        char TypePersonne = 'P';    // 'P' person, 'T' witness-only record
+        char FicheSupprimee = 'N';  // 'O' deleted, 'N' not deleted
+        char Sexe = '?';            // 'M', 'F' or '?'
+        TLienPers Pere;
+        TLienPers Mere;
+        TLienConj Conjoints[NbConjoints];  // a link whose number is 0 or less is free
+        TLienPers Enfants[NbEnfants];
+        char16_t Nom[TailleNom + 1] = {};
+        char16_t Prenoms[TaillePrenoms + 1] = {};
+        int16_t OrdrePU = 0;  // rank of the usual first name
+        int32_t Note = 0;     // first record of the person's note, 0 when none
+    };
+
+    // The two pairs of parents: B the first, A the additional one; a selector of 2 makes the A
+    // parent the main one.
+    struct TNoParent {
+        int32_t NoPereB = 0;
+        int32_t NoMereB = 0;
+        int32_t NoPereA = 0;
+        int32_t NoMereA = 0;
+        int32_t PerePrinc = 0;
+        int32_t MerePrinc = 0;
+    };
+
+    // The genealogy the person belongs to; null: the current one.
+    TGestFichier* Gest = nullptr;
+    int32_t NoPers = 0;
+    TEnregPublic Enreg;
+    TNoParent NoParent;
+    // Row identifiers of the person's events, of its simple fields and of the events in which it
+    // is cited, 0 where there is none, each table with the flag telling that it was loaded.
+    int32_t LiensEvenement[NbLiens] = {};
+    bool LiensEvenementCharges = false;
+    int32_t LiensChpsSimple[NbLiens] = {};
+    bool LiensChpsSimpleCharges = false;
+    int32_t LiensCitation[NbLiens] = {};
+    bool LiensCitationCharges = false;
+    // The loaded events and simple fields; absent until the first load or emptying.
+    std::unique_ptr<TVectorTV<TEvenementTV>> Evenements;
+    std::unique_ptr<TVectorTV<TChpsSimpleTV>> ChpsSimples;
+    // While a genealogy is converted from its old record files, the converting caller attaches the
+    // maps it keeps over all persons: an event or simple field shared by several persons is
+    // written once, and a citation gets its rank whichever of its event and its cited person is
+    // converted second. Null outside a conversion.
+    struct TCartesConversion {
+        // A citation whose event is not converted yet: its rank and the event's old number.
+        struct SRangEnAttente {
+            int Rang = 0;
+            int32_t AncienNoEven = 0;
+        };
+        // Old number to new row identifier; 0: not written yet.
+        std::map<int32_t, int32_t> Evenements;
+        std::map<int32_t, int32_t> ChpsSimples;
+        // Keyed by the cited person's number, in the order the citations were met.
+        std::multimap<int32_t, SRangEnAttente> RangsEnAttente;
+    };
+    TCartesConversion* Conversion = nullptr;
+    // The rows of the person that its lists hold since the last load or save. A save detaches only
+    // those of them that left the lists: rows the lists never held (beyond the hundred a load
+    // keeps, or left out by a year limit) stay the person's.
+    std::set<int32_t> IdEvenementsCharges;
+    std::set<int32_t> IdChpsSimplesCharges;
+
+    bool FicheSupprimee() const { return Enreg.FicheSupprimee == 'O'; }
+    // Clears the record before a read of that person; the identifier tables are another person's.
+    void NouvelleFiche(int32_t noPers);
+
+    // Empty the list, creating it when absent; the identifier tables are left alone.
+    void NouvelleFicheComplementaireEvenement();
+    void NouvelleFicheComplementaireChpsSimple();
+    // One row read from the database into the lists: appended when the rank is negative, else
+    // inserted at it. False for an empty record, and for an event left out by the year limit (0:
+    // none); the first event left out sets filtre and drops the undated events loaded so far.
+    bool AddEvenInTV(TEvenement& even, int anneeMax, int rang, bool& filtre);
+    bool AddChpSimpleInTV(TChpsSimple& chps, int rang);
+    // Appends the events of other persons that cite this one and whose field definition marks
+    // them as shared.
+    void AddEventPartager(int anneeMax);
+    // The end of a load that left events out: the person keeps no note, no union notes and no
+    // simple fields in memory.
+    void TermineRecompacter();
+    // Orders the dated events by date, the others keeping their places; both options have no effect.
+    void ClassementChronoEven(bool, bool);
+    void ClassementTypeEven();
+    // A converted event's pictures and sources written as records of their own, attached to the
+    // event's new row.
+    void ConversionTables(TEvenementTV& even);
+    // 1-based rank of the last spouse link holding the person, 0 when none.
+    int RetourneRgConj(int32_t no) const;
+
+    // Identifier tables, loaded on first use; an index of 100 or more gives a cell that holds 0
+    // and forgets what is written to it.
+    int32_t* GetLienEvenement();
+    int32_t* GetLienChpsSimple();
+    int32_t& LienEvenement(int i);
+    int32_t& LienCitation(int i);
+
+    // Loads what is missing; with recharger, a loaded person has its events read again.
+    void LectureComplementaire(int anneeMax, bool recharger);
+    void LectureComplementaireEvenement(int anneeMax, bool recharger);
+    void LectureComplementaireChpsSimple();
+    // Forgets every loaded row: the next access reads the database again.
+    void ViderCachesChps();
+    // Notes the rows the lists hold now, once a load or a save has ended; the simple fields only
+    // when asked.
+    void MemoriseLignesChargees(bool chpsSimples);
+
+    // The database module of the person's genealogy, or none.
+    TModuleBDD* ModuleBDD() const;
+
+private:
+    // Drops the loaded events without a year.
+    void RecompacterEvenement();
+    void ChargeTout(int anneeMax);
+    void ViderTables();
+    int32_t& CaseHorsTable();
+
+    int32_t caseHorsTable_ = 0;
+};
