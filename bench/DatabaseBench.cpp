@@ -1,14 +1,12 @@
-// The hot paths of the genealogy database: loading a person's events, a bulk import in batch
-// commits, and a name lookup in a large name index.
+// The hot paths of the genealogy database: loading a person's events and a name lookup in a large
+// name index. The imports are measured in ImportBench.cpp.
 
 #include "corvane/bdd/ModuleBDD.h"
 
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -41,19 +39,6 @@ void AddEvent(TModuleBDD& m, int person, int rank)
     m.PostInTable(t);
 }
 
-void AddPerson(TModuleBDD& m, int person)
-{
-    TACRTable& t = m.ACRTablePers;
-    m.InsertInTable(t);
-    t.Fields(0).SetAsInteger(person);
-    t.Fields(1).SetAsInteger('P');
-    t.Fields(2).SetAsInteger('N');
-    t.Fields(3).SetAsInteger('M');
-    t.Fields(7).SetAsWideString(QStringLiteral("Nom%1").arg(person % 5000));
-    t.Fields(8).SetAsWideString(QStringLiteral("Prénom%1").arg(person % 300));
-    m.PostInTable(t);
-}
-
 void BM_LoadPersonWith40Events(benchmark::State& state)
 {
     Genealogy g;
@@ -76,67 +61,6 @@ void BM_LoadPersonWith40Events(benchmark::State& state)
     state.counters["rows"] = q.RecordCount();
 }
 BENCHMARK(BM_LoadPersonWith40Events)->Unit(benchmark::kMicrosecond);
-
-void BM_Import100000PersonsWith20Events(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        Genealogy g;
-        TModuleBDD& m = *g.module;
-        state.ResumeTiming();
-        m.BeginImport(true);
-        for (int p = 1; p <= 100000; ++p) {
-            AddPerson(m, p);
-            for (int r = 0; r < 20; ++r)
-                AddEvent(m, p, r);
-        }
-        m.EndImport(true);
-    }
-}
-BENCHMARK(BM_Import100000PersonsWith20Events)->Unit(benchmark::kSecond)->Iterations(1);
-
-// The same event rows written straight through the engine on the same schema, collations, bulk
-// settings and commit interval: the floor that the import above is measured against.
-void BM_EngineFloorImport100000PersonsWith20Events(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        Genealogy g;
-        TACRConnection& connection = g.module->ACRDatabase.Connection();
-        connection.SetBulkWrites(true);
-        sqlite3* db = connection.Handle();
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO Evenements (Type, LibelleChamps, Donnee, NoPersA, NoPersB, \"Date\", Lieu,"
-                           " _DONNEE, _DATE, RANG_A) VALUES (?, ?, ?, ?, 0, '12/03/1850', ?, ?, 18500312, ?)",
-                           -1, &st, nullptr);
-        state.ResumeTiming();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        char donnee[64];
-        char cle[32];
-        for (int p = 1, posts = 0; p <= 100000; ++p) {
-            for (int r = 0; r < 20; ++r) {
-                sqlite3_bind_int(st, 1, r % 3 == 0 ? 1 : 0);
-                sqlite3_bind_text(st, 2, r % 2 ? "NAISSANCE" : "PROFESSION", -1, SQLITE_STATIC);
-                sqlite3_bind_text(st, 3, donnee, std::snprintf(donnee, sizeof donnee, "Donnée %d de %d", r, p),
-                                  SQLITE_STATIC);
-                sqlite3_bind_int(st, 4, p);
-                sqlite3_bind_int(st, 5, r % 50);
-                sqlite3_bind_text(st, 6, cle, std::snprintf(cle, sizeof cle, "donnee %d", r), SQLITE_STATIC);
-                sqlite3_bind_int(st, 7, r);
-                sqlite3_step(st);
-                sqlite3_reset(st);
-                if (++posts % 1000 == 0)
-                    sqlite3_exec(db, "COMMIT; BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            }
-        }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        state.PauseTiming();
-        sqlite3_finalize(st);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_EngineFloorImport100000PersonsWith20Events)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_NameIndexLookupIn300000Rows(benchmark::State& state)
 {

@@ -13,12 +13,15 @@
 #include "platform/acr/AcrQuery.h"
 #include "platform/acr/AcrTable.h"
 
+#include <QDateTime>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -58,8 +61,41 @@ public:
     bool Unlock();
     bool SetCancelRepair(bool cancel);
     bool IsCanceledRepair();
+    // Import mode, around the writes of a bulk writer. Into a genealogy that the import is
+    // creating (this module made the database and no person nor event has been written yet) the
+    // database is written under a temporary name, without journal nor syncing, in one transaction,
+    // with the indexes that order events by label, data, place or date, persons by parent and the
+    // name index by name absent until EndImport: lookups by them are not available meanwhile. EndImport builds the indexes (the schema is then
+    // the one CreateDataBase makes), puts the file in place and reopens it with the normal settings.
+    // Into an existing genealogy the log is kept and the rows are committed every CommitInterval
+    // posts. Either way the modification date of the genealogy is written once, at the end.
+    // A failed import is signalled by AbandonImport (TImport calls it when an exception leaves its
+    // scope; so does the destruction of the module): a genealogy being created is then removed
+    // whole, an existing one keeps the batches already committed.
     void BeginImport(bool withIndexDrop);
     void EndImport(bool withIndexRebuild);
+    void AbandonImport();
+    bool ImportCreatesDatabase() const { return creation_.has_value(); }
+    class TImport {
+    public:
+        TImport(TModuleBDD& module, bool withIndexDrop) : module_(module) { module_.BeginImport(withIndexDrop); }
+        ~TImport()
+        {
+            if (!ended_)
+                module_.AbandonImport();
+        }
+        TImport(const TImport&) = delete;
+        TImport& operator=(const TImport&) = delete;
+        void End(bool withIndexRebuild)
+        {
+            ended_ = true;
+            module_.EndImport(withIndexRebuild);
+        }
+
+    private:
+        TModuleBDD& module_;
+        bool ended_ = false;
+    };
     static bool IsFileAppear(const UnicodeString& text, const QStringList& list);
 
     // Schema of the event side and its upgrades.
@@ -163,7 +199,10 @@ public:
     bool PostInTableIndex() { return PostInTable(ACRTableIndexNomPrenoms); }
     void ForceCommit();
     void DeleteInTable(TACRTable& table);
+    // Within a batch the date is written once, when the batch ends.
     void UpdateDateModifGenea();
+    // The time stamped on rows: read once per batch of posts, not per row.
+    QDateTime HeureEcriture();
     // Opens a batch transaction committed every CommitInterval posts, after committing any open one.
     void StartBatch();
     void EndBatch(bool commit);
@@ -422,6 +461,8 @@ private:
     TACRTable* TableOfCode(int code);
     UnicodeString UniqueBackupPath() const;
     int32_t ReserveNextIdEven();
+    // Places the shared component on the row of an identifier that may have one.
+    bool TrouveLigneEven(int32_t id);
     // The save's pass over the rows the person has: each row its lists hold is written from them,
     // and leaves the maps; a row they held once and no longer hold is detached.
     void EcritLignesExistantes(TPerson& person, std::multimap<int32_t, int>& carteEvens,
@@ -454,6 +495,22 @@ private:
     void SwapRangs(TACRTable& table, const QString& keyIndex, int32_t no1, int32_t no2);
     // A new number: the import counter's next one, else that of an empty row inserted to hold it.
     int32_t ReserveNumero(TACRTable& table, int32_t& counter, int tag);
+
+    // The import into a genealogy being created: the file's final name while the import writes
+    // under a temporary one, and the indexes to build at the end.
+    struct TCreationParImport {
+        QString chemin;
+        std::vector<std::pair<QString, TACRIndexDef>> index;
+    };
+    bool ImportPeutCreerLaBase();
+    void EcritDateModifEnAttente();
+    void CommenceCreationParImport();
+    void TermineCreationParImport();
+    void ReouvreLaBase(const QString& chemin);
+    bool baseCreee_ = false;  // CreateDataBase made the file
+    std::optional<TCreationParImport> creation_;
+    bool dateModifEnAttente_ = false;
+    std::optional<QDateTime> heureLot_;
 
     std::timed_mutex mutex_;
     bool cancelRepair_ = false;

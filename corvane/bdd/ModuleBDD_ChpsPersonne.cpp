@@ -7,6 +7,7 @@
 #include "corvane/fichier/Gest_fic.h"
 #include "platform/Exceptions.h"
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <type_traits>
@@ -271,6 +272,14 @@ void TModuleBDD::EcritLignesExistantes(TPerson& person, std::multimap<int32_t, i
     // Only a row that the lists held once may leave them: the rows a load never kept stay.
     std::set<int32_t> quittables = person.IdEvenementsCharges;
     quittables.insert(person.IdChpsSimplesCharges.begin(), person.IdChpsSimplesCharges.end());
+    // Elements all new or reserved and no row loaded: no row of the person can be concerned, and
+    // a person written for the first time (an import's every person) costs no read.
+    const auto sansLigne = [&](const std::multimap<int32_t, int>& carte) {
+        return std::all_of(carte.begin(), carte.end(),
+                           [&](const auto& elt) { return elt.first == 0 || ReservedEvens.count(elt.first) != 0; });
+    };
+    if (quittables.empty() && sansLigne(carteEvens) && sansLigne(carteChps))
+        return;
     TACRTable& t = ACRTAbleEven;
     for (const QString& cote : {QStringLiteral("NoPersA"), QStringLiteral("NoPersB")}) {
         t.SetFiltered(false);

@@ -107,6 +107,7 @@ bool TModuleBDD::CreateDataBase()
     if (!QDir().mkpath(info.absolutePath()))
         return true;
     // A foreign file is never touched: EACRNotOurFile reaches the owner, which reports it.
+    baseCreee_ = baseCreee_ || !ACRDatabase.Exists();
     ACRDatabase.CreateDatabase();
     ACRDatabase.Connect();
     const std::pair<TACRTable*, void (TModuleBDD::*)()> creators[] = {
@@ -174,6 +175,9 @@ void TModuleBDD::UpdateOldBase()
 void TModuleBDD::DestroyDataBaseBDD()
 {
     Trace(UnicodeString(u"DestroyDataBaseBDD ") + ToUnicode(DatabaseName) + u"(" + ToUnicode(NameBDD) + u")");
+    // A genealogy whose creating import never ended is incomplete: it goes.
+    if (creation_)
+        AbandonImport();
     try {
         if (ACRDatabase.Connected() && ACRDatabase.InTransaction())
             ACRDatabase.Commit();
@@ -284,11 +288,127 @@ bool TModuleBDD::IsCanceledRepair()
     return cancel;
 }
 
+namespace {
+
+// The indexes that an import into a new genealogy builds once at the end rather than row by row;
+// the writers' own lookups (by identifier, by person, by event) keep theirs.
+constexpr std::pair<const char16_t*, const char16_t*> kIndexDifferes[] = {
+    {u"Evenements", u"ParLibEtDonnee"}, {u"Evenements", u"ParNoPersAEtLib"}, {u"Evenements", u"ParLieu"},
+    {u"Evenements", u"Par_DATE"},       {u"Evenements", u"Par_DateLastModif"}, {u"Personnes", u"Par_Pere"},
+    {u"Personnes", u"Par_Mere"},        {u"IndexNomPrenoms", u"ParPrenom"},   {u"IndexNomPrenoms", u"ParAnneeMinMax"},
+    {u"IndexNomPrenoms", u"ParNomPrenom"},
+};
+
+QString CheminTemporaire(const QString& chemin) { return chemin + QStringLiteral(".import"); }
+
+void SupprimeFichierBase(const QString& chemin)
+{
+    for (const char* suffixe : {"", "-journal", "-wal", "-shm", ".lck"})
+        QFile::remove(chemin + QString::fromLatin1(suffixe));
+}
+
+}  // namespace
+
+bool TModuleBDD::ImportPeutCreerLaBase()
+{
+    if (!baseCreee_ || !ACRDatabase.Connected() || ACRDatabase.OtherConnectionsInProcess() > 0)
+        return false;
+    for (const char* table : {"Personnes", "Evenements"})
+        if (!ACRDatabase.TableExists(QString::fromLatin1(table)) ||
+            ACRDatabase.Connection().QueryInt(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)")
+                                                  .arg(QString::fromLatin1(table))) != 0)
+            return false;
+    return true;
+}
+
+void TModuleBDD::ReouvreLaBase(const QString& chemin)
+{
+    ACRDatabase.Disconnect();
+    ACRDatabase.DatabaseFileName = UnicodeString(chemin);
+    ACRDatabase.Connect();
+    for (TACRTable* t : MainTables())
+        OpenTableIfExists(*t);
+}
+
+void TModuleBDD::CommenceCreationParImport()
+{
+    const QString chemin = ACRDatabase.DatabaseFileName.q();
+    const QString temporaire = CheminTemporaire(chemin);
+    ACRDatabase.Disconnect();
+    SupprimeFichierBase(temporaire);
+    // Written under another name, the genealogy appears only once complete: a crash leaves no
+    // half-written database in its place.
+    if (!QFile::rename(chemin, temporaire)) {
+        ACRDatabase.Connect();
+        throw EACRError(UnicodeString(u"Impossible de préparer l'import dans ") + UnicodeString(chemin));
+    }
+    creation_ = TCreationParImport{chemin, {}};
+    try {
+        ACRDatabase.DatabaseFileName = UnicodeString(temporaire);
+        ACRDatabase.Connect();
+        // Nothing to protect until the file is in place: no journal, no syncing, one transaction.
+        ACRDatabase.ExecSQL(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=OFF;"
+                                           " PRAGMA synchronous=OFF; PRAGMA cache_size=-1000000;"
+                                           " PRAGMA temp_store=MEMORY"));
+        for (const auto& [table, index] : kIndexDifferes) {
+            const QString nomTable = QString::fromUtf16(table);
+            const TACRTableDef* def = ACRDatabase.TableDef(nomTable);
+            const TACRIndexDef* ix = def ? def->FindIndex(QString::fromUtf16(index)) : nullptr;
+            if (!ix)
+                continue;
+            creation_->index.emplace_back(nomTable, *ix);
+            ACRDatabase.DeleteIndex(nomTable, ix->Name);
+        }
+        for (TACRTable* t : MainTables()) {
+            const TACRTableDef* def = ACRDatabase.TableDef(t->TableName());
+            if (def && !t->IndexName().isEmpty() && !def->FindIndex(t->IndexName()))
+                t->SetIndexName(QString());
+            OpenTableIfExists(*t);
+        }
+        ACRDatabase.StartTransaction();
+    } catch (...) {
+        AbandonImport();
+        throw;
+    }
+    BatchPostCount = 1;
+}
+
+void TModuleBDD::TermineCreationParImport()
+{
+    try {
+        ACRDatabase.Commit();
+        // The indexes are sorted in parallel only with a small cache and sort files; the one
+        // syncing of the import happens at their commit.
+        ACRDatabase.ExecSQL(QStringLiteral("PRAGMA threads=8; PRAGMA temp_store=FILE; PRAGMA cache_size=-4096;"
+                                           " PRAGMA synchronous=NORMAL"));
+        ACRDatabase.StartTransaction();
+        for (const auto& [table, index] : creation_->index)
+            ACRDatabase.AddIndex(table, index);
+        ACRDatabase.Commit();
+        const QString chemin = creation_->chemin;
+        const QString temporaire = ACRDatabase.DatabaseFileName.q();
+        ACRDatabase.Disconnect();
+        if (QFileInfo::exists(chemin) || !QFile::rename(temporaire, chemin))
+            throw EACRError(UnicodeString(u"Impossible de mettre en place la base importée ") + UnicodeString(chemin));
+        SupprimeFichierBase(temporaire);
+        creation_.reset();
+        ReouvreLaBase(chemin);
+    } catch (...) {
+        AbandonImport();
+        throw;
+    }
+}
+
 void TModuleBDD::BeginImport(bool withIndexDrop)
 {
-    if (withIndexDrop)
-        RemoveIndexTablePersForImport();
-    StartBatch();
+    heureLot_.reset();
+    if (ImportPeutCreerLaBase()) {
+        CommenceCreationParImport();
+    } else {
+        if (withIndexDrop)
+            RemoveIndexTablePersForImport();
+        StartBatch();
+    }
     if (!withIndexDrop)
         return;
     // The next identifier of each table: a row inserted and deleted again, so that the engine
@@ -300,7 +420,7 @@ void TModuleBDD::BeginImport(bool withIndexDrop)
             continue;
         InsertInTable(*table);
         if (PostInTable(*table)) {
-            *counter = table->Fields(0).AsInteger();
+            *counter = static_cast<int32_t>(ACRDatabase.Connection().LastInsertRowid());
             DeleteInTable(*table);
         }
     }
@@ -308,10 +428,34 @@ void TModuleBDD::BeginImport(bool withIndexDrop)
 
 void TModuleBDD::EndImport(bool withIndexRebuild)
 {
+    if (creation_) {
+        EcritDateModifEnAttente();
+        BatchPostCount = 0;
+        TermineCreationParImport();
+        return;
+    }
     if (BatchPostCount != 0)
         EndBatch(true);
     if (withIndexRebuild)
         AddIndexTablePers();
+}
+
+void TModuleBDD::AbandonImport()
+{
+    dateModifEnAttente_ = false;
+    if (!creation_) {
+        EndBatch(false);
+        return;
+    }
+    BatchPostCount = 0;
+    const QString chemin = creation_->chemin;
+    const QString temporaire = ACRDatabase.DatabaseFileName.q();
+    creation_.reset();
+    ACRDatabase.Disconnect();
+    SupprimeFichierBase(temporaire);
+    QFile::remove(chemin + QStringLiteral(".lck"));
+    ACRDatabase.DatabaseFileName = UnicodeString(chemin);
+    baseCreee_ = false;
 }
 
 bool TModuleBDD::IsFileAppear(const UnicodeString& text, const QStringList& list)

@@ -11,8 +11,6 @@
 #include "ustrel/dates/Bo_jours.h"
 #include "ustrel/texte/Bo_math.h"
 
-#include <QDateTime>
-
 #include <algorithm>
 #include <cstdint>
 
@@ -89,14 +87,21 @@ void WriteRank(TColumnWriter& w, int32_t noPersRang, int32_t rang, int32_t a, in
         w.Write(cRANG_B, rang);
 }
 
-void Finish(TModuleBDD& m, TACRTable& t, const TColumnWriter& w)
+// Posts the row when a column changed, else cancels it; returns the row's identifier. It is
+// taken before the post (the one given, or the edited row's), or from the engine for a row it
+// numbered, so that the cursor never has to find the row again only to read it. A failed insert
+// has none: 0 unless one was given.
+int32_t Finish(TModuleBDD& m, TACRTable& t, const TColumnWriter& w)
 {
-    if (w.Changed()) {
-        t.Fields(cDateLastModif).SetAsDateTime(QDateTime::currentDateTime());
-        m.PostInTable(t);
-    } else {
+    const bool inserting = t.State() == TACRState::Insert;
+    const int32_t id = t.Fields(cID).AsInteger();
+    if (!w.Changed()) {
         m.Cancel(t);
+        return id;
     }
+    t.Fields(cDateLastModif).SetAsDateTime(m.HeureEcriture());
+    const bool posted = m.PostInTable(t);
+    return posted && inserting && id == 0 ? static_cast<int32_t>(m.ACRDatabase.Connection().LastInsertRowid()) : id;
 }
 
 }  // namespace
@@ -364,8 +369,7 @@ int32_t TModuleBDD::SetEvenement(TEvenement& even, bool noDependents)
     w.Write(cDATE, ConvDateEnDateIndex(date));
     WriteRank(w, even.NoPersRang, even.Rang, e.NoPersA, e.NoPersB);
     const bool changed = w.Changed();
-    Finish(*this, t, w);
-    const int32_t id = t.Fields(cID).AsInteger();
+    const int32_t id = Finish(*this, t, w);
     if (e.NoEven == 0)
         e.NoEven = id;
     if (!noDependents) {
@@ -395,10 +399,10 @@ int32_t TModuleBDD::SetChpsSimple(TChpsSimple& chps)
         w.Write(cDONNEE, FormatChaine_Donnee(UnicodeString(donnee), false).q());
     WriteRank(w, chps.NoPersRang, chps.Rang, e.NoPersA, e.NoPersB);
     const bool changed = w.Changed();
-    Finish(*this, t, w);
+    const int32_t id = Finish(*this, t, w);
     if (changed)
         UpdateDateModifGenea();
-    return t.Fields(cID).AsInteger();
+    return id;
 }
 
 bool TModuleBDD::IsReserved(int32_t id, std::set<int32_t>& reserved)
@@ -408,11 +412,19 @@ bool TModuleBDD::IsReserved(int32_t id, std::set<int32_t>& reserved)
     return reserved.erase(id) > 0;
 }
 
+bool TModuleBDD::TrouveLigneEven(int32_t id)
+{
+    // A new or reserved identifier has no row yet: no lookup, the cursor stays as it is.
+    if (IsReserved(id, ReservedEvens))
+        return false;
+    ACRTAbleEven.SetIndexName(QStringLiteral("ParID"));
+    return ACRTAbleEven.FindKey({id});
+}
+
 void TModuleBDD::EnregistrementEven(TEvenement& even)
 {
-    ACRTAbleEven.SetIndexName(QStringLiteral("ParID"));
     const int32_t no = even.Enreg.NoEven;
-    if (!IsReserved(no, ReservedEvens) && ACRTAbleEven.FindKey({no})) {
+    if (TrouveLigneEven(no)) {
         EditInTable(ACRTAbleEven);
         SetEvenement(even, false);
         return;
@@ -423,8 +435,7 @@ void TModuleBDD::EnregistrementEven(TEvenement& even)
 
 int32_t TModuleBDD::EnregistrementChpsSimple(TChpsSimple& chps)
 {
-    ACRTAbleEven.SetIndexName(QStringLiteral("ParID"));
-    if (!IsReserved(chps.No, ReservedEvens) && ACRTAbleEven.FindKey({chps.No})) {
+    if (TrouveLigneEven(chps.No)) {
         EditInTable(ACRTAbleEven);
         SetChpsSimple(chps);
         return chps.No;

@@ -147,7 +147,8 @@ int TModuleBDD::WritePerson(TPerson::TEnregPublic* record, int number)
         // A failed post is cancelled: the number read back would be another row's.
         if (!PostInTable(t))
             return -1;
-        const int written = t.Fields(ColID).AsInteger();
+        // Known without reading the row back: the number given, else the engine's.
+        const int written = number >= 0 ? number : static_cast<int>(ACRDatabase.Connection().LastInsertRowid());
         if (record->FicheSupprimee != oldFlag) {
             if (record->FicheSupprimee == 'O')
                 AddPersSuppr(written);

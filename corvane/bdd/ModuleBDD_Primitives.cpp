@@ -68,8 +68,12 @@ void TModuleBDD::ForceCommit()
 {
     if (BatchPostCount == 0)
         return;
-    ACRDatabase.Commit();
     BatchPostCount = 1;
+    heureLot_.reset();
+    // A genealogy being created by an import has no committed state worth keeping before its end.
+    if (creation_)
+        return;
+    ACRDatabase.Commit();
     ACRDatabase.StartTransaction();
 }
 
@@ -80,12 +84,19 @@ void TModuleBDD::StartBatch()
     ACRDatabase.Connection().SetBulkWrites(true);
     ACRDatabase.StartTransaction();
     BatchPostCount = 1;
+    heureLot_.reset();
 }
 
 void TModuleBDD::EndBatch(bool commit)
 {
-    if (BatchPostCount == 0 && !ACRDatabase.InTransaction())
+    heureLot_.reset();
+    if (BatchPostCount == 0 && !ACRDatabase.InTransaction()) {
+        dateModifEnAttente_ = false;
         return;
+    }
+    if (commit)
+        EcritDateModifEnAttente();
+    dateModifEnAttente_ = false;
     BatchPostCount = 0;
     if (commit)
         ACRDatabase.Commit();
@@ -96,8 +107,37 @@ void TModuleBDD::EndBatch(bool commit)
 
 void TModuleBDD::DeleteInTable(TACRTable& table) { table.Delete(); }
 
+namespace {
+
+AnsiString Maintenant()
+{
+    return AnsiString(
+        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")).toLatin1().toStdString());
+}
+
+}  // namespace
+
 void TModuleBDD::UpdateDateModifGenea()
 {
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    MAJInfoChps("Date_Modif_Genea", AnsiString(now.toLatin1().toStdString()));
+    if (BatchPostCount != 0)
+        dateModifEnAttente_ = true;
+    else
+        MAJInfoChps("Date_Modif_Genea", Maintenant());
+}
+
+void TModuleBDD::EcritDateModifEnAttente()
+{
+    if (!dateModifEnAttente_)
+        return;
+    dateModifEnAttente_ = false;
+    MAJInfoChps("Date_Modif_Genea", Maintenant());
+}
+
+QDateTime TModuleBDD::HeureEcriture()
+{
+    if (BatchPostCount == 0)
+        return QDateTime::currentDateTime();
+    if (!heureLot_)
+        heureLot_ = QDateTime::currentDateTime();
+    return *heureLot_;
 }

@@ -3,6 +3,9 @@
 #include "platform/acr/AcrCollation.h"
 #include "platform/acr/AcrError.h"
 
+#include <QFileInfo>
+#include <QUrl>
+
 #include <sqlite3.h>
 
 namespace {
@@ -117,19 +120,30 @@ TACRConnection::TACRConnection(const QString& path, bool create, bool readOnly) 
     flags |= readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (create && !readOnly)
         flags |= SQLITE_OPEN_CREATE;
-    const int rc = sqlite3_open_v2(Utf8(path).constData(), &db_, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    Open(Utf8(path), flags);
+    if (readOnly && (FirstRead() & 0xff) == SQLITE_CANTOPEN) {
+        // A file in WAL mode is read through its shared-memory file, which a read-only medium or
+        // share does not let us create. With no log to replay the file alone is the database:
+        // the engine may then take it as unchanging and need nothing beside it.
         sqlite3_close_v2(db_);
         db_ = nullptr;
-        throw EACRError(UnicodeString(path) + u" : " + UnicodeString(message), rc & 0xff, rc);
+        if (QFileInfo(path + QStringLiteral("-wal")).size() > 0)
+            throw EACRError(UnicodeString(u"La base de données ") + UnicodeString(path) +
+                                u" ne peut pas être lue à cet emplacement : son journal n'a pas été intégré."
+                                u" Copiez le dossier de la généalogie sur un disque accessible en écriture.",
+                            SQLITE_CANTOPEN, SQLITE_CANTOPEN);
+        Open(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + QByteArrayLiteral("?immutable=1"),
+             flags);
     }
-    sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 5000);
     RegisterACRCollations(db_);
     try {
         Exec(QStringLiteral("PRAGMA foreign_keys=OFF; PRAGMA temp_store=MEMORY; PRAGMA cache_size=-65536;"
                             " PRAGMA mmap_size=268435456"));
+        // The page size of a new file holds only when set before WAL: 8 KiB pages suit our rows
+        // of a few hundred bytes and the indexes' longer keys.
+        if (create)
+            Exec(QStringLiteral("PRAGMA page_size=8192"));
         if (!readOnly) {
             // Some network file systems refuse WAL: the rollback journal then does.
             auto st = Prepare(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -144,6 +158,24 @@ TACRConnection::TACRConnection(const QString& path, bool create, bool readOnly) 
         sqlite3_close_v2(db_);
         throw;
     }
+}
+
+void TACRConnection::Open(const QByteArray& name, int flags)
+{
+    const int rc = sqlite3_open_v2(name.constData(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw EACRError(UnicodeString(path_) + u" : " + UnicodeString(message), rc & 0xff, rc);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+}
+
+int TACRConnection::FirstRead()
+{
+    // Opening reads nothing: the first read tells whether the file can be read here.
+    return sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
 }
 
 TACRConnection::~TACRConnection()

@@ -50,7 +50,8 @@ private:
 
 class TACRConnection {
 public:
-    // Opens an existing file (create false) or makes it. Raises EACRError.
+    // Opens an existing file (create false) or makes it. Raises EACRError. A file opened read-only
+    // in a folder where its WAL companions cannot be made is read as it is on disk.
     TACRConnection(const QString& path, bool create, bool readOnly);
     ~TACRConnection();
     TACRConnection(const TACRConnection&) = delete;
@@ -87,6 +88,9 @@ public:
     void ClearStatementCache();
 
 private:
+    void Open(const QByteArray& name, int flags);
+    int FirstRead();
+
     sqlite3* db_ = nullptr;
     QString path_;
     struct Cached {

@@ -12,7 +12,24 @@
 
 namespace {
 
+// user_version holds the file's format times 1000. Files made before the collation had a mark of
+// its own carry their collation version in the low digits; acr_collation holds it since, so that
+// rebuilding the indexes for a new order never touches the format, which only its upgrade changes.
 constexpr int kUserVersion = kACRFormatVersion * 1000 + kLocaleCompareVersion;
+
+int StoredCollationVersion(TACRConnection& c)
+{
+    if (c.QueryInt(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type='table' AND name='acr_collation'")) != 0)
+        return static_cast<int>(c.QueryInt(QStringLiteral("SELECT version FROM acr_collation")));
+    return static_cast<int>(c.QueryInt(QStringLiteral("PRAGMA user_version")) % 1000);
+}
+
+void WriteCollationVersion(TACRConnection& c)
+{
+    c.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS acr_collation (version INTEGER NOT NULL);"
+                          " DELETE FROM acr_collation; INSERT INTO acr_collation (version) VALUES (%1)")
+               .arg(kLocaleCompareVersion));
+}
 
 }  // namespace
 
@@ -61,6 +78,7 @@ void TACRDatabase::CreateDatabase()
                    .arg(kACRApplicationId)
                    .arg(kUserVersion));
         EnsureCatalog(c);
+        WriteCollationVersion(c);
     }
     if (wasConnected)
         Connect();
@@ -97,10 +115,19 @@ void TACRDatabase::Connect()
 
 void TACRDatabase::CheckCollationVersion()
 {
-    if (ReadOnly || connection_->QueryInt(QStringLiteral("PRAGMA user_version")) == kUserVersion)
+    TACRConnection& c = *connection_;
+    if (ReadOnly || StoredCollationVersion(c) == kLocaleCompareVersion)
         return;
     // The order of the text keys changed: every index built with the old order is rebuilt.
-    connection_->Exec(QStringLiteral("REINDEX ACR_CS; REINDEX ACR_CI; PRAGMA user_version=%1").arg(kUserVersion));
+    c.Begin();
+    try {
+        c.Exec(QStringLiteral("REINDEX ACR_CS; REINDEX ACR_CI"));
+        WriteCollationVersion(c);
+        c.Commit();
+    } catch (...) {
+        c.Rollback();
+        throw;
+    }
 }
 
 void TACRDatabase::Disconnect()
@@ -138,7 +165,7 @@ QStringList TACRDatabase::GetTablesNames()
     QStringList names;
     auto st = Connection().Prepare(QStringLiteral(
         "SELECT name FROM sqlite_schema WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"
-        " AND name<>'acr_primary' ORDER BY rowid"));
+        " AND name NOT IN ('acr_primary', 'acr_collation') ORDER BY rowid"));
     while (st.Step())
         names << st.Column(0).AsText();
     return names;

@@ -108,6 +108,8 @@ bool TACRDatabase::Repair(bool level2, UnicodeString& log)
         out.Exclusive = false;
         out.CreateDatabase();
         out.Connect();
+        // The salvage holds the rows of this file's format: only the upgrade may change it.
+        out.ExecSQL(QStringLiteral("PRAGMA user_version=%1").arg(c.QueryInt(QStringLiteral("PRAGMA user_version"))));
         out.StartTransaction();
         const QStringList tables = GetTablesNames();
         for (int t = 0; t < tables.size(); ++t) {

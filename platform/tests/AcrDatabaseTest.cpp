@@ -1,5 +1,6 @@
 #include "AcrTestSupport.h"
 
+#include "platform/Collation.h"
 #include "platform/acr/AcrError.h"
 
 #include <QFile>
@@ -141,14 +142,102 @@ TEST_F(AcrDatabase, BackupCopiesWhileOpen)
     EXPECT_EQ(Count(third, QStringLiteral("Gens")), 2);
 }
 
-TEST_F(AcrDatabase, ChangedCollationVersionRebuildsIndexes)
+// The format mark and the collation mark live apart: rebuilding the indexes for another collation
+// never re-marks a file of another format as current, and files that still carry both marks in
+// user_version (format * 1000 + collation) keep their meaning.
+TEST_F(AcrDatabase, CollationRebuildKeepsTheFormatMark)
+{
+    struct Case {
+        const char* what;
+        int userVersion;
+        int collationRow;  // -1: the file has no collation mark of its own
+        int expectedCollation;
+    };
+    const Case cases[] = {
+        {"both marks in user_version, current", kACRFormatVersion * 1000 + kLocaleCompareVersion, -1, -1},
+        {"both marks in user_version, older collation", kACRFormatVersion * 1000, -1, kLocaleCompareVersion},
+        {"older format, other collation", 999, -1, kLocaleCompareVersion},
+        {"newer format, current collation", (kACRFormatVersion + 1) * 1000 + kLocaleCompareVersion, -1, -1},
+        {"own collation mark, stale", kACRFormatVersion * 1000 + kLocaleCompareVersion, 0, kLocaleCompareVersion},
+        {"older format, own collation mark, stale", 0, kLocaleCompareVersion + 5, kLocaleCompareVersion},
+    };
+    Add(QStringLiteral("Martin"), 30);
+    Add(QStringLiteral("Dupont"), 40);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.ExecSQL(QStringLiteral("DROP TABLE acr_collation; PRAGMA user_version=%1").arg(c.userVersion));
+        if (c.collationRow >= 0)
+            db.ExecSQL(QStringLiteral("CREATE TABLE acr_collation (version INTEGER NOT NULL);"
+                                      " INSERT INTO acr_collation VALUES (%1)")
+                           .arg(c.collationRow));
+        db.Disconnect();
+        db.Connect();
+        TACRConnection& k = db.Connection();
+        EXPECT_EQ(k.QueryInt(QStringLiteral("PRAGMA user_version")), c.userVersion);
+        const bool hasRow =
+            k.QueryInt(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name='acr_collation'")) != 0;
+        EXPECT_EQ(hasRow ? k.QueryInt(QStringLiteral("SELECT version FROM acr_collation")) : -1,
+                  c.expectedCollation);
+        EXPECT_EQ(db.GetTablesNames(), QStringList{QStringLiteral("Gens")});
+        TACRTable t(&db, QStringLiteral("Gens"));
+        t.Open();
+        t.SetIndexName(QStringLiteral("ParNom"));
+        EXPECT_TRUE(t.FindKey({QStringLiteral("Martin")}));
+        if (!hasRow)
+            db.ExecSQL(QStringLiteral("CREATE TABLE acr_collation (version INTEGER NOT NULL)"));
+    }
+}
+
+TEST_F(AcrDatabase, NewFilesCarryBothMarks)
+{
+    TACRConnection& k = db.Connection();
+    EXPECT_EQ(k.QueryInt(QStringLiteral("PRAGMA user_version")) / 1000, kACRFormatVersion);
+    EXPECT_EQ(k.QueryInt(QStringLiteral("SELECT version FROM acr_collation")), kLocaleCompareVersion);
+    EXPECT_EQ(k.QueryInt(QStringLiteral("PRAGMA application_id")), kACRApplicationId);
+    EXPECT_EQ(k.QueryInt(QStringLiteral("PRAGMA page_size")), 8192);
+}
+
+// A read-only medium or share lets nobody create the shared-memory file that WAL reading needs.
+// Permissions cannot show it when the tests run as root; a companion path that leads nowhere
+// refuses the creation to every user alike.
+TEST_F(AcrDatabase, ReadOnlyOpeningReadsWhereTheWalCompanionsCannotBeMade)
 {
     Add(QStringLiteral("Martin"), 30);
-    db.ExecSQL(QStringLiteral("PRAGMA user_version=999"));
+    Add(QStringLiteral("Dupont"), 40);
+    {
+        auto mode = db.Connection().Prepare(QStringLiteral("PRAGMA journal_mode"));
+        ASSERT_TRUE(mode.Step());
+        ASSERT_EQ(mode.Column(0).AsText(), u"wal");
+    }
     db.Disconnect();
-    db.Connect();
-    EXPECT_EQ(db.Connection().QueryInt(QStringLiteral("PRAGMA user_version")), kACRFormatVersion * 1000 + 1);
-    EXPECT_EQ(db.Connection().QueryInt(QStringLiteral("PRAGMA application_id")), kACRApplicationId);
+    const QString nowhere = dir.filePath(QStringLiteral("absent/companion"));
+    ASSERT_FALSE(QFile::exists(Path() + QStringLiteral("-wal")));
+    ASSERT_TRUE(QFile::link(nowhere, Path() + QStringLiteral("-shm")));
+
+    TACRDatabase reader{UnicodeString(Path())};
+    reader.ReadOnly = true;
+    reader.Connect();
+    EXPECT_EQ(Count(reader, QStringLiteral("Gens")), 2);
+    TACRTable t(&reader, QStringLiteral("Gens"));
+    t.Open();
+    t.SetIndexName(QStringLiteral("ParNom"));
+    EXPECT_TRUE(t.FindKey({QStringLiteral("Dupont")}));
+    reader.Disconnect();
+
+    // A log that was never written back into the file holds rows that reading the file alone
+    // would hide: the opening is refused with a message rather than showing an older state.
+    {
+        QFile wal(Path() + QStringLiteral("-wal"));
+        ASSERT_TRUE(wal.open(QIODevice::WriteOnly));
+        wal.write(QByteArray(4096, '\x01'));
+    }
+    try {
+        reader.Connect();
+        ADD_FAILURE() << "opened while a log could not be read";
+    } catch (const EACRError& e) {
+        EXPECT_TRUE(e.Message().q().contains(QStringLiteral("journal"))) << e.Message().q().toStdString();
+    }
+    EXPECT_FALSE(reader.Connected());
 }
 
 // Overwrites the root page of an index on disk: the rows stay readable, the index does not.
