@@ -218,12 +218,12 @@ int Extrait(const UnicodeString& archive, const UnicodeString& folder, TProgress
     int erreur = 0;
     PZip zip(zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &erreur));
     if (zip == nullptr) return -1;
-    uint64_t restant = Plafond(archive, limite);
-    if (!TaillesDeclareesAdmises(zip.get(), selected, restant)) {
-        SignaleAuDelaDeLaLimite(archive, restant);
+    const uint64_t plafond = Plafond(archive, limite);
+    if (!TaillesDeclareesAdmises(zip.get(), selected, plafond)) {
+        SignaleAuDelaDeLaLimite(archive, plafond);
         return -1;
     }
-    const uint64_t plafond = restant;
+    uint64_t restant = plafond;
     const QString racine = QDir::cleanPath(QDir(folder).absolutePath());
     const zip_int64_t entrees = zip_get_num_entries(zip.get(), 0);
     int traitees = 0;
@@ -248,7 +248,11 @@ int Extrait(const UnicodeString& archive, const UnicodeString& folder, TProgress
             SignaleAuDelaDeLaLimite(archive, plafond);
             break;
         }
-        if (issue == TIssueEntree::Refusee && stopOnFailure) break;
+        if (issue == TIssueEntree::Refusee) {
+            AddLog(UnicodeString(u"Zip : entrée non extraite (lien sur son chemin ou écriture impossible) : ") +
+                   UnicodeString(nom) + u" (" + archive + u")");
+            if (stopOnFailure) break;
+        }
     }
     return traitees;
 }

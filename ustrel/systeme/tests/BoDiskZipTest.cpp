@@ -60,6 +60,12 @@ void Archive(const UnicodeString& chemin, const std::vector<std::pair<std::strin
     ASSERT_EQ(zip_close(zip), 0);
 }
 
+QByteArray Journal()
+{
+    QFile log(DefaultLogFile());
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
+
 // Asks to stop once the given number of files has been handled.
 class ArretApres final : public TProgress {
 public:
@@ -241,6 +247,7 @@ TEST_F(BoDiskZip, NothingIsWrittenThroughALinkAtAnEntrysNameOrOnItsWay)
     EXPECT_FALSE(Existe(QStringLiteral("ailleurs/sous")));
     EXPECT_FALSE(Existe(QStringLiteral("ailleurs/absent")));
     EXPECT_EQ(Lit(QStringLiteral("dest/sain/ok.txt")), QByteArray("ok"));
+    EXPECT_TRUE(Journal().contains("entrée non extraite (lien sur son chemin ou écriture impossible) : fichier.txt"));
 }
 
 namespace {
@@ -259,12 +266,6 @@ void DeclareTaille(const UnicodeString& chemin, uint32_t taille)
     for (qsizetype p = octets.indexOf("PK\x01\x02"); p >= 0; p = octets.indexOf("PK\x01\x02", p + 4)) pose(p + 24);
     fichier.seek(0);
     fichier.write(octets);
-}
-
-QByteArray Journal()
-{
-    QFile log(DefaultLogFile());
-    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
 }
 
 }  // namespace
