@@ -144,29 +144,29 @@ bool CreeDossiersSansLien(const QString& racine, const QString& dossier)
     return true;
 }
 
-enum class TIssueEntree { Extraite, Refusee, AuDelaDeLaLimite };
+enum class TResultatEntree { Extraite, Refusee, AuDelaDeLaLimite };
 
 // `restant` is what the extraction may still write; the bytes are counted as they come, so that
 // a header understating its entry gets no further than an honest one.
-TIssueEntree ExtraitEntree(zip_t* archive, zip_uint64_t index, const QString& cible, bool dossier,
+TResultatEntree ExtraitEntree(zip_t* archive, zip_uint64_t index, const QString& cible, bool dossier,
                            const QString& racine, uint64_t& restant)
 {
     if (!CreeDossiersSansLien(racine, dossier ? cible : QFileInfo(cible).absolutePath()))
-        return TIssueEntree::Refusee;
-    if (dossier) return TIssueEntree::Extraite;
-    if (QFileInfo(cible).isSymLink()) return TIssueEntree::Refusee;
+        return TResultatEntree::Refusee;
+    if (dossier) return TResultatEntree::Extraite;
+    if (QFileInfo(cible).isSymLink()) return TResultatEntree::Refusee;
 
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entree(zip_fopen_index(archive, index, 0), zip_fclose);
     QSaveFile fichier(cible);
-    if (entree == nullptr || !fichier.open(QIODevice::WriteOnly)) return TIssueEntree::Refusee;
+    if (entree == nullptr || !fichier.open(QIODevice::WriteOnly)) return TResultatEntree::Refusee;
     QByteArray tampon(1048576, Qt::Uninitialized);
     zip_int64_t lus = 0;
     while ((lus = zip_fread(entree.get(), tampon.data(), static_cast<zip_uint64_t>(tampon.size()))) > 0) {
-        if (static_cast<uint64_t>(lus) > restant) return TIssueEntree::AuDelaDeLaLimite;
+        if (static_cast<uint64_t>(lus) > restant) return TResultatEntree::AuDelaDeLaLimite;
         restant -= static_cast<uint64_t>(lus);
-        if (fichier.write(tampon.constData(), lus) != lus) return TIssueEntree::Refusee;
+        if (fichier.write(tampon.constData(), lus) != lus) return TResultatEntree::Refusee;
     }
-    return lus == 0 && fichier.commit() ? TIssueEntree::Extraite : TIssueEntree::Refusee;
+    return lus == 0 && fichier.commit() ? TResultatEntree::Extraite : TResultatEntree::Refusee;
 }
 
 QString NomEntree(zip_t* archive, zip_int64_t index)
@@ -242,13 +242,13 @@ int Extrait(const UnicodeString& archive, const UnicodeString& folder, TProgress
             if (stopOnFailure) break;
             continue;
         }
-        const TIssueEntree issue =
+        const TResultatEntree resultat =
             ExtraitEntree(zip.get(), static_cast<zip_uint64_t>(i), cible, nom.endsWith(u'/'), racine, restant);
-        if (issue == TIssueEntree::AuDelaDeLaLimite) {
+        if (resultat == TResultatEntree::AuDelaDeLaLimite) {
             SignaleAuDelaDeLaLimite(archive, plafond);
             break;
         }
-        if (issue == TIssueEntree::Refusee) {
+        if (resultat == TResultatEntree::Refusee) {
             AddLog(UnicodeString(u"Zip : entrée non extraite (lien sur son chemin ou écriture impossible) : ") +
                    UnicodeString(nom) + u" (" + archive + u")");
             if (stopOnFailure) break;
