@@ -16,7 +16,6 @@
 // The file as lines, with what is needed to write it back the way it was.
 class TIniLines {
 public:
-    QStringList lines;
     bool byteOrderMark = false;
     QString lineEnd = QStringLiteral("\r\n");
 
@@ -28,24 +27,50 @@ public:
         QByteArray data = file.readAll();
         ini.byteOrderMark = data.startsWith("\xEF\xBB\xBF");
         if (ini.byteOrderMark) data.remove(0, 3);
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = utf8(data);
-        if (utf8.hasError() && !ini.byteOrderMark) text = ToUnicode(AnsiString(data.toStdString()));
         if (!data.contains("\r\n") && data.contains('\n')) ini.lineEnd = QStringLiteral("\n");
-        ini.lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-        if (!ini.lines.isEmpty() && ini.lines.back().isEmpty()) ini.lines.removeLast();  // the last line's end
+        const bool utf8 = ini.byteOrderMark || QUtf8StringView(data).isValidUtf8();
+        for (const QByteArray& line : SplitLines(data)) {
+            if (!utf8) {
+                ini.Insert(ini.Text().size(), ToUnicode(AnsiString(line.toStdString())));
+                continue;
+            }
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            ini.Insert(ini.Text().size(), decoder(line));
+            // A line the mark wrongly vouches for is kept as it came, to be written back unchanged.
+            if (decoder.hasError()) ini.undecoded_.back() = line;
+        }
         return ini;
     }
 
     bool Save(const QString& path) const
     {
-        QString text;
-        for (const QString& line : lines) text += line + lineEnd;
+        QByteArray data;
+        if (byteOrderMark) data = "\xEF\xBB\xBF";
+        const QByteArray end = lineEnd.toUtf8();
+        for (qsizetype i = 0; i < lines.size(); ++i) data += (undecoded_[i].isNull() ? lines[i].toUtf8() : undecoded_[i]) + end;
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)) return false;
-        if (byteOrderMark) file.write("\xEF\xBB\xBF");
-        file.write(text.toUtf8());
+        file.write(data);
         return file.commit();
+    }
+
+    const QStringList& Text() const { return lines; }
+
+    // Every change of the lines goes through these, so that a line changed is written anew.
+    void Insert(qsizetype at, const QString& line)
+    {
+        lines.insert(at, line);
+        undecoded_.insert(at, QByteArray());
+    }
+    void Replace(qsizetype at, const QString& line)
+    {
+        lines[at] = line;
+        undecoded_[at] = QByteArray();
+    }
+    void Remove(qsizetype at, qsizetype count = 1)
+    {
+        lines.remove(at, count);
+        undecoded_.remove(at, count);
     }
 
     static bool SameName(const QString& a, const QString& b) { return AnsiUpperCase(UnicodeString(a)) == AnsiUpperCase(UnicodeString(b)); }
@@ -113,6 +138,26 @@ public:
         });
         return found;
     }
+
+private:
+    QStringList lines;
+    // The bytes of each line that is not UTF-8 in a file marked as such; null for the others.
+    QList<QByteArray> undecoded_;
+
+    // At "\r\n", "\n" or "\r", without the end of the last line.
+    static QList<QByteArray> SplitLines(const QByteArray& data)
+    {
+        QList<QByteArray> split;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < data.size(); ++i) {
+            if (data[i] != '\r' && data[i] != '\n') continue;
+            split << data.sliced(start, i - start);
+            if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+        if (start < data.size()) split << data.sliced(start);
+        return split;
+    }
 };
 
 TCustomIniFile::TCustomIniFile(const UnicodeString& fileName, bool writeThrough)
@@ -153,13 +198,14 @@ void TCustomIniFile::WriteString(const UnicodeString& section, const UnicodeStri
     const int header = ini.Header(section);
     const int key = ini.Key(section, ident, &name);
     if (header < 0) {
-        ini.lines << u'[' + section.q() + u']' << ident.q() + u'=' + text;
+        ini.Insert(ini.Text().size(), u'[' + section.q() + u']');
+        ini.Insert(ini.Text().size(), ident.q() + u'=' + text);
     } else if (key >= 0) {
-        ini.lines[key] = name + u'=' + text;
+        ini.Replace(key, name + u'=' + text);
     } else {
         int at = ini.End(header);
-        while (at > header + 1 && ini.lines[at - 1].trimmed().isEmpty()) --at;
-        ini.lines.insert(at, ident.q() + u'=' + text);
+        while (at > header + 1 && ini.Text()[at - 1].trimmed().isEmpty()) --at;
+        ini.Insert(at, ident.q() + u'=' + text);
     }
     Changed();
 }
@@ -251,7 +297,7 @@ void TCustomIniFile::ReadSections(TStrings* strings)
     strings->Clear();
     QStringList seen;
     QString name;
-    for (const QString& line : Lines().lines)
+    for (const QString& line : Lines().Text())
         if (TIniLines::IsHeader(line, name) && FirstOccurrence(seen, name)) strings->Add(name);
 }
 
@@ -260,7 +306,7 @@ void TCustomIniFile::EraseSection(const UnicodeString& section)
     TIniLines& ini = Lines();
     const int header = ini.Header(section);
     if (header < 0) return;
-    ini.lines.remove(header, ini.End(header) - header);
+    ini.Remove(header, ini.End(header) - header);
     Changed();
 }
 
@@ -269,6 +315,6 @@ void TCustomIniFile::DeleteKey(const UnicodeString& section, const UnicodeString
     TIniLines& ini = Lines();
     const int key = ini.Key(section, ident);
     if (key < 0) return;
-    ini.lines.removeAt(key);
+    ini.Remove(key);
     Changed();
 }

@@ -9,7 +9,8 @@
 //   section at the end of the file; a line break inside a written value becomes a blank;
 // - files are read as UTF-8 when they are valid UTF-8 (or start with its byte-order mark), else as
 //   Windows-1252, and written as UTF-8 (keeping a mark that was there and the file's line ends,
-//   CR LF for a new file) through a temporary file renamed over the old one.
+//   CR LF for a new file) through a temporary file renamed over the old one; a line that is not
+//   UTF-8 in a file marked as UTF-8 is written back byte for byte until it is written to.
 //
 // TIniFile reads the file at each operation and writes it at each change, as Windows does;
 // TMemIniFile reads it once and writes it on UpdateFile. A file that cannot be written raises

@@ -135,6 +135,35 @@ TEST_F(IniFileTest, EncodingsAndLineEnds)
     EXPECT_EQ(Read("nouveau.ini"), QByteArray("[S]\r\nk=-6\r\n"));
 }
 
+// A file marked UTF-8 is read as UTF-8 even where a line is not: such a line must come back
+// byte for byte, whatever the write concerned.
+TEST_F(IniFileTest, LinesThatAreNotUtf8SurviveWritesElsewhere)
+{
+    const QByteArray bom("\xEF\xBB\xBF");
+    const QByteArray lieu("Lieu=Zo\xE9 \xFF" "fin");
+    const QByteArray note("; vu le 3\xA0mai");
+    Write(bom + "[A]\r\n" + note + "\r\n" + lieu + "\r\nNom=Noé\r\n[B]\r\nx=1\r\n");
+    TIniFile ini(Path());
+    EXPECT_EQ(ini.ReadString(u"A", u"Nom", u""), UnicodeString(u"Noé"));
+    ini.WriteInteger(u"B", u"x", 2);
+    ini.WriteString(u"A", u"Ajout", u"é");
+    EXPECT_EQ(Read(), bom + "[A]\r\n" + note + "\r\n" + lieu + "\r\nNom=Noé\r\nAjout=é\r\n[B]\r\nx=2\r\n");
+    ini.DeleteKey(u"A", u"Nom");
+    ini.EraseSection(u"B");
+    EXPECT_EQ(Read(), bom + "[A]\r\n" + note + "\r\n" + lieu + "\r\nAjout=é\r\n");
+    // The line written to is written anew, in UTF-8.
+    ini.WriteString(u"A", u"Lieu", u"Zoé");
+    EXPECT_EQ(Read(), bom + "[A]\r\n" + note + "\r\nLieu=Zoé\r\nAjout=é\r\n");
+
+    // The same through a file read once, with line ends of its own and two lines that differ
+    // only in their undecodable bytes.
+    Write(bom + "[C]\n" + "a=\xFE\n" + "a=\xFF\n" + "b=1\n", "mem.ini");
+    TMemIniFile memoire(Path("mem.ini"));
+    memoire.WriteInteger(u"C", u"b", 3);
+    memoire.UpdateFile();
+    EXPECT_EQ(Read("mem.ini"), bom + "[C]\n" + "a=\xFE\n" + "a=\xFF\n" + "b=3\n");
+}
+
 TEST_F(IniFileTest, NumbersAndDatesInTheirFrenchTextForms)
 {
     TIniFile ini(Path());

@@ -190,7 +190,7 @@ int NormaliseAnneeGregorienne(AnsiString& annee, bool avantJC)
         return kLu;
     }
     for (char c : s.str())
-        if (!IsChiffre(c) && c != '.' && c != '-') return kAnneeInvalide;
+        if (!IsChiffre(c) && c != '.') return kAnneeInvalide;
     if (s.Length() > 4) return kAnneeGregorienneTropLongue;
     if (QueDes(s, '.')) {
         s = "....";
@@ -272,6 +272,16 @@ bool AnneeValide(const AnsiString& annee, TCalendrier calendrier)
     case TCalendrier::Republicain: return AnneeRepublicaineOk(annee);
     default: return AnneeOk(ToIntInString(annee, 1));
     }
+}
+
+// '1648/49' ends in 1649: a last year typed with two digits takes the century of the first when
+// the range stays in order; otherwise its own century rule stands.
+void SiecleDeLaPremiere(const AnsiString& premiere, const AnsiString& saisie, AnsiString& derniere)
+{
+    if (saisie.Length() != 2 || ChiffresEnTete(saisie) != 2 || premiere.Length() != 4 || ChiffresEnTete(premiere) != 4)
+        return;
+    const AnsiString memeSiecle = premiere.SubString(1, 2) + saisie;
+    if (memeSiecle >= premiere) derniere = memeSiecle;
 }
 
 struct TCases {
@@ -434,10 +444,12 @@ private:
     {
         // Both bounds of a before-Christ range are read as Gregorian years.
         const TCalendrier calendrierAnnees = calendrier_ == TCalendrier::AvantJC ? TCalendrier::Gregorien : calendrier_;
+        const AnsiString saisie = c.s[1];
         for (int i = 0; i < 2; ++i) {
             const int code = NormaliseAnnee(c.s[i], calendrierAnnees);
             if (code != kLu) return code;
         }
+        if (!Republicain()) SiecleDeLaPremiere(c.s[0], saisie, c.s[1]);
         if (!AnneeValide(c.s[0], calendrier_)) {
             if (!Republicain()) {
                 // '3105 1850' is '31 05 1850'.

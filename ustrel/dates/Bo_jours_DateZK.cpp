@@ -12,6 +12,16 @@ bool ActeEgal(const char* acte, const char* code) { return std::strcmp(acte, cod
 
 bool ActeCirca(const char* acte) { return SameText(AnsiString(acte), "CA"); }
 
+// "#", the code on two characters, the calendar letter, the date text, "#": 15 characters for a
+// full date, fewer, closed by their "#", for a range, a short Republican form or no date at all.
+bool EstTexteExport(const AnsiString& texte)
+{
+    const int n = texte.Length();
+    if (n == 15) return texte[1] == '#';
+    return n >= 5 && n < 15 && texte[1] == '#' && texte[n] == '#'
+        && std::strchr(" FGRHA?", texte[4]) != nullptr;
+}
+
 }  // namespace
 
 TDateZK::TDateZK(const TDateZK& other)
@@ -27,14 +37,16 @@ TDateZK::TDateZK(int annee, const AnsiString& prefixe) : TypeCalend('G') { SetDa
 
 TDateZK::TDateZK(const AnsiString& texte)
 {
-    if (texte.Length() == 15 && texte[1] == '#') {
-        Acte[0] = texte[2];
-        Acte[1] = texte[3];
+    if (EstTexteExport(texte)) {
+        // The blanks only fill the code to its two characters: "<" must read back as "<".
+        SetActe(texte.SubString(2, 2).TrimLeft());
         TypeCalend = texte[4];
-        SetDate(texte.SubString(5, 10));
+        SetDate(texte.SubString(5, texte.Length() - 5));
         return;
     }
     TypeCalend = ::DateFormatRepublicain(texte) ? 'R' : 'G';
+    // The export text of the empty date is empty: it reads back as the empty date.
+    if (texte.IsEmpty()) return;
     AnsiString analyse = texte;
     AnalyseDate(analyse, texte, AnsiString(TypeCalend), true);
     if (analyse.Length() <= 10) SetDate(analyse);

@@ -247,7 +247,9 @@ UnicodeString DefaultLogFile();
 // decompression keeps only them; an empty filter excludes nothing and keeps everything. Progress
 // (may be null) gets the number of files, one step and the name of each, and is polled for a
 // cancel request before each file: the archive then holds what was added so far. Files that
-// cannot be read are left out, listed in `unreadable` when given, and logged.
+// cannot be read are left out, listed in `unreadable` when given, and logged. An existing archive
+// is replaced only by a complete new one: when nothing was added (an empty folder, a cancel
+// before the first file) it stays as it was and compression returns false.
 
 bool CompressionZip(const UnicodeString& folder, const UnicodeString& archive, TProgress* progress,
                     const UnicodeString& excluded, std::vector<UnicodeString>* unreadable = nullptr);
@@ -259,10 +261,19 @@ bool CompressionZip(const TStrings& files, const UnicodeString& archive, TProgre
 bool CompressionZip(std::map<UnicodeString, UnicodeString> sources, const UnicodeString& archive,
                     TProgress* progress, const UnicodeString& excluded,
                     std::vector<UnicodeString>* unreadable = nullptr);
-// Entries handled (extracted or refused), 0 when the archive cannot be opened. An entry whose
-// name would land outside the folder is refused and logged.
+// What an extraction may write in all: the smaller of a number of bytes and a multiple of the
+// archive's own size, so that a small archive cannot fill the disk.
+struct TLimiteDecompression {
+    uint64_t octets = uint64_t{4} << 30;
+    uint64_t rapport = 100;
+};
+// Entries handled (extracted or refused), 0 when the archive cannot be opened or when its declared
+// sizes pass the limit. An entry whose name would land outside the folder, or whose way crosses
+// a link (dangling or not, its own name included), is refused and logged; the bytes written
+// passing the limit, whatever the headers declare, stop the extraction with a log line, the
+// entry being written left out.
 int DecompressionZip(const UnicodeString& archive, const UnicodeString& folder, TProgress* progress,
-                     const UnicodeString& selected);
+                     const UnicodeString& selected, const TLimiteDecompression& limite = {});
 // Extracts everything, stopping silently at the first failure.
 void DezziperXML_FL(const UnicodeString& archive, const UnicodeString& folder);
 

@@ -14,6 +14,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace bo_disk;
@@ -30,7 +31,7 @@ using PZip = std::unique_ptr<zip_t, AbandonZip>;
 class TArchiveEcrite {
 public:
     TArchiveEcrite(const UnicodeString& archive, TProgress* progress, std::vector<UnicodeString>* nonLus)
-        : progress_(progress), nonLus_(nonLus)
+        : archive_(archive), progress_(progress), nonLus_(nonLus)
     {
         int erreur = 0;
         zip_ = PZip(zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erreur));
@@ -68,8 +69,14 @@ public:
         zip_set_file_compression(zip_.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
     }
 
+    // libzip writes under a temporary name and renames over the old archive only once complete;
+    // but an archive without entries it deletes and writes none, so that one is abandoned here.
     bool Ferme()
     {
+        if (zip_get_num_entries(zip_.get(), 0) <= 0) {
+            AddLog(UnicodeString(u"Zip : aucun fichier archivé, archive non écrite : ") + archive_);
+            return false;
+        }
         if (zip_close(zip_.get()) != 0) return false;
         zip_.release();
         return true;
@@ -88,6 +95,7 @@ private:
         AddLog(UnicodeString(u"Zip : fichier illisible, non archivé : ") + fichier);
     }
 
+    UnicodeString archive_;
     PZip zip_;
     TProgress* progress_;
     std::vector<UnicodeString>* nonLus_;
@@ -119,42 +127,110 @@ QString CibleSure(const QString& dossier, QString nom)
     return cible.startsWith(racine + u'/') ? cible : QString();
 }
 
-bool ExtraitEntree(zip_t* archive, zip_uint64_t index, const QString& cible, bool dossier, const QString& racine)
+// Creates the folders from the destination down to `dossier`, refusing any step that is a link,
+// dangling or not: what is written below must stay where the entry's name puts it.
+bool CreeDossiersSansLien(const QString& racine, const QString& dossier)
 {
-    const QString parent = dossier ? cible : QFileInfo(cible).absolutePath();
-    if (!QDir().mkpath(parent)) return false;
-    // A link already in the destination must not carry the entry elsewhere.
-    const QString racineReelle = QFileInfo(racine).canonicalFilePath();
-    const QString parentReel = QFileInfo(parent).canonicalFilePath();
-    if (parentReel != racineReelle && !parentReel.startsWith(racineReelle + u'/')) return false;
-    if (dossier) return true;
+    if (!QDir().mkpath(racine)) return false;
+    QString chemin = racine;
+    for (const QStringView etape : QStringView(dossier).sliced(racine.size()).split(u'/', Qt::SkipEmptyParts)) {
+        chemin += u'/';
+        chemin += etape;
+        const QFileInfo info(chemin);
+        if (info.isSymLink()) return false;
+        if (!info.exists() && !QDir().mkdir(chemin)) return false;
+        if (!QFileInfo(chemin).isDir()) return false;
+    }
+    return true;
+}
+
+enum class TResultatEntree { Extraite, Refusee, AuDelaDeLaLimite };
+
+// `restant` is what the extraction may still write; the bytes are counted as they come, so that
+// a header understating its entry gets no further than an honest one.
+TResultatEntree ExtraitEntree(zip_t* archive, zip_uint64_t index, const QString& cible, bool dossier,
+                           const QString& racine, uint64_t& restant)
+{
+    if (!CreeDossiersSansLien(racine, dossier ? cible : QFileInfo(cible).absolutePath()))
+        return TResultatEntree::Refusee;
+    if (dossier) return TResultatEntree::Extraite;
+    if (QFileInfo(cible).isSymLink()) return TResultatEntree::Refusee;
 
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entree(zip_fopen_index(archive, index, 0), zip_fclose);
     QSaveFile fichier(cible);
-    if (entree == nullptr || !fichier.open(QIODevice::WriteOnly)) return false;
+    if (entree == nullptr || !fichier.open(QIODevice::WriteOnly)) return TResultatEntree::Refusee;
     QByteArray tampon(1048576, Qt::Uninitialized);
     zip_int64_t lus = 0;
-    while ((lus = zip_fread(entree.get(), tampon.data(), static_cast<zip_uint64_t>(tampon.size()))) > 0)
-        if (fichier.write(tampon.constData(), lus) != lus) return false;
-    return lus == 0 && fichier.commit();
+    while ((lus = zip_fread(entree.get(), tampon.data(), static_cast<zip_uint64_t>(tampon.size()))) > 0) {
+        if (static_cast<uint64_t>(lus) > restant) return TResultatEntree::AuDelaDeLaLimite;
+        restant -= static_cast<uint64_t>(lus);
+        if (fichier.write(tampon.constData(), lus) != lus) return TResultatEntree::Refusee;
+    }
+    return lus == 0 && fichier.commit() ? TResultatEntree::Extraite : TResultatEntree::Refusee;
+}
+
+QString NomEntree(zip_t* archive, zip_int64_t index)
+{
+    const char* brut = zip_get_name(archive, static_cast<zip_uint64_t>(index), ZIP_FL_ENC_GUESS);
+    return brut != nullptr ? QString::fromUtf8(brut) : QString();
+}
+
+bool Selectionnee(const QString& nom, const UnicodeString& selected)
+{
+    return selected.IsEmpty() || ExtensionDansFiltre(nom, selected);
+}
+
+uint64_t Plafond(const UnicodeString& archive, const TLimiteDecompression& limite)
+{
+    const auto taille = static_cast<uint64_t>(std::max<qint64>(QFileInfo(archive).size(), 0));
+    if (limite.rapport != 0 && taille > limite.octets / limite.rapport) return limite.octets;
+    return std::min(limite.octets, taille * limite.rapport);
+}
+
+// Whether the sizes the selected entries declare stay within the limit.
+bool TaillesDeclareesAdmises(zip_t* archive, const UnicodeString& selected, uint64_t plafond)
+{
+    uint64_t reste = plafond;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t etat;
+        zip_stat_init(&etat);
+        if (!Selectionnee(NomEntree(archive, i), selected) ||
+            zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &etat) != 0 || (etat.valid & ZIP_STAT_SIZE) == 0)
+            continue;
+        if (etat.size > reste) return false;
+        reste -= etat.size;
+    }
+    return true;
+}
+
+void SignaleAuDelaDeLaLimite(const UnicodeString& archive, uint64_t plafond)
+{
+    AddLog(UnicodeString(u"Zip : extraction refusée, l'archive décompressée dépasserait ") +
+           UnicodeString(QString::number(plafond)) + u" octets : " + archive);
 }
 
 // Extracts the selected entries (all for an empty filter); the number handled, or -1 when the
-// archive cannot be opened. With stopOnFailure the first failed entry ends the work.
+// archive cannot be opened or declares more than the limit. With stopOnFailure the first failed
+// entry ends the work; passing the limit always does.
 int Extrait(const UnicodeString& archive, const UnicodeString& folder, TProgress* progress,
-            const UnicodeString& selected, bool stopOnFailure)
+            const UnicodeString& selected, bool stopOnFailure, const TLimiteDecompression& limite)
 {
     int erreur = 0;
     PZip zip(zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &erreur));
     if (zip == nullptr) return -1;
+    const uint64_t plafond = Plafond(archive, limite);
+    if (!TaillesDeclareesAdmises(zip.get(), selected, plafond)) {
+        SignaleAuDelaDeLaLimite(archive, plafond);
+        return -1;
+    }
+    uint64_t restant = plafond;
     const QString racine = QDir::cleanPath(QDir(folder).absolutePath());
     const zip_int64_t entrees = zip_get_num_entries(zip.get(), 0);
     int traitees = 0;
     for (zip_int64_t i = 0; i < entrees; ++i) {
         if (progress != nullptr && progress->CancelRequested()) break;
-        const char* brut = zip_get_name(zip.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
-        const QString nom = brut != nullptr ? QString::fromUtf8(brut) : QString();
-        if (!selected.IsEmpty() && !ExtensionDansFiltre(nom, selected)) continue;
+        const QString nom = NomEntree(zip.get(), i);
+        if (!Selectionnee(nom, selected)) continue;
         ++traitees;
         if (progress != nullptr) {
             progress->SetMessage(nom);
@@ -166,8 +242,17 @@ int Extrait(const UnicodeString& archive, const UnicodeString& folder, TProgress
             if (stopOnFailure) break;
             continue;
         }
-        if (!ExtraitEntree(zip.get(), static_cast<zip_uint64_t>(i), cible, nom.endsWith(u'/'), racine) && stopOnFailure)
+        const TResultatEntree resultat =
+            ExtraitEntree(zip.get(), static_cast<zip_uint64_t>(i), cible, nom.endsWith(u'/'), racine, restant);
+        if (resultat == TResultatEntree::AuDelaDeLaLimite) {
+            SignaleAuDelaDeLaLimite(archive, plafond);
             break;
+        }
+        if (resultat == TResultatEntree::Refusee) {
+            AddLog(UnicodeString(u"Zip : entrée non extraite (lien sur son chemin ou écriture impossible) : ") +
+                   UnicodeString(nom) + u" (" + archive + u")");
+            if (stopOnFailure) break;
+        }
     }
     return traitees;
 }
@@ -216,13 +301,13 @@ bool CompressionZip(std::map<UnicodeString, UnicodeString> sources, const Unicod
 }
 
 int DecompressionZip(const UnicodeString& archive, const UnicodeString& folder, TProgress* progress,
-                     const UnicodeString& selected)
+                     const UnicodeString& selected, const TLimiteDecompression& limite)
 {
-    const int traitees = Extrait(archive, folder, progress, selected, false);
+    const int traitees = Extrait(archive, folder, progress, selected, false, limite);
     return traitees < 0 ? 0 : traitees;
 }
 
 void DezziperXML_FL(const UnicodeString& archive, const UnicodeString& folder)
 {
-    Extrait(archive, folder, nullptr, UnicodeString(), true);
+    Extrait(archive, folder, nullptr, UnicodeString(), true, TLimiteDecompression());
 }

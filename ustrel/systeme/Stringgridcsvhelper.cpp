@@ -11,13 +11,14 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace {
 
-constexpr char LF = 10;
-constexpr char CR = 13;
-constexpr char Guillemet = 34;
-constexpr char Blanc = 32;
+constexpr char16_t LF = 10;
+constexpr char16_t CR = 13;
+constexpr char16_t Guillemet = 34;
+constexpr char16_t Blanc = 32;
 
 // The whole stream, read in steps that double (up to 16 MiB) so that a large file costs few reads.
 std::string LitFlux(TStream& flux)
@@ -34,60 +35,56 @@ std::string LitFlux(TStream& flux)
     return octets;
 }
 
-bool EstUtf8AvecAccents(const std::string& octets)
+// UTF-8 decoded whole: a U+FEFF that starts the bytes is text, the file's mark being already off.
+QString DecodeUtf8(std::string_view octets, bool* erreur = nullptr)
 {
-    if (std::none_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-        return false;
-    QStringDecoder decodeur(QStringDecoder::Utf8);
-    const QString decode = decodeur.decode(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())));
-    return !decodeur.hasError();
+    QStringDecoder decodeur(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QString texte = decodeur.decode(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())));
+    if (erreur != nullptr) *erreur = decodeur.hasError();
+    return texte;
 }
 
-// Recognises the encoding by its byte-order mark or its zero bytes; UTF-16 is turned into UTF-8.
-// Returns whether the text to cut is UTF-8.
-bool NormaliseEncodage(std::string& octets)
+QString DecodeUtf16(std::string_view octets, bool petitBoutiste)
 {
-    enum { Indecis, Octets, Utf16LE, Utf16BE } mode = Indecis;
-    size_t saut = 0;
+    QString texte;
+    const size_t unites = octets.size() / 2;
+    texte.reserve(static_cast<qsizetype>(unites));
+    for (size_t i = 0; i < unites; ++i) {
+        const auto a = static_cast<unsigned char>(octets[2 * i]);
+        const auto b = static_cast<unsigned char>(octets[2 * i + 1]);
+        texte += QChar(petitBoutiste ? static_cast<char16_t>(a | (b << 8)) : static_cast<char16_t>((a << 8) | b));
+    }
+    return texte;
+}
+
+// The whole file decoded once, the encoding told by its byte-order mark or its zero bytes, else
+// UTF-8 when it is valid UTF-8 holding accented letters, else Windows-1252. Only the mark is
+// dropped: fields are cut from the decoded text, so none loses a character of its own.
+QString DecodeFichier(std::string_view octets)
+{
     if (octets.size() >= 2) {
         const auto b0 = static_cast<unsigned char>(octets[0]);
         const auto b1 = static_cast<unsigned char>(octets[1]);
-        if (b0 == 0xFF && b1 == 0xFE) {
-            mode = Utf16LE;
-            saut = 2;
-        } else if (b0 == 0xFE && b1 == 0xFF) {
-            mode = Utf16BE;
-            saut = 2;
-        } else if (b0 != 0 && b1 == 0) {
-            mode = Utf16LE;
-        } else if (b0 == 0 && b1 != 0) {
-            mode = Utf16BE;
-        }
+        if (b0 == 0xFF && b1 == 0xFE) return DecodeUtf16(octets.substr(2), true);
+        if (b0 == 0xFE && b1 == 0xFF) return DecodeUtf16(octets.substr(2), false);
+        if (b0 != 0 && b1 == 0) return DecodeUtf16(octets, true);
+        if (b0 == 0 && b1 != 0) return DecodeUtf16(octets, false);
     }
-    if (mode == Indecis && octets.size() >= 3 && octets.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-        octets.erase(0, 3);
-        return true;
+    if (octets.starts_with("\xEF\xBB\xBF")) return DecodeUtf8(octets.substr(3));
+    if (std::any_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        bool erreur = false;
+        QString texte = DecodeUtf8(octets, &erreur);
+        if (!erreur) return texte;
     }
-    if (mode == Indecis || mode == Octets) return EstUtf8AvecAccents(octets);
-    QString texte;
-    const size_t unites = (octets.size() - saut) / 2;
-    texte.reserve(static_cast<qsizetype>(unites));
-    for (size_t i = 0; i < unites; ++i) {
-        const auto a = static_cast<unsigned char>(octets[saut + 2 * i]);
-        const auto b = static_cast<unsigned char>(octets[saut + 2 * i + 1]);
-        texte += QChar(mode == Utf16LE ? static_cast<char16_t>(a | (b << 8)) : static_cast<char16_t>((a << 8) | b));
-    }
-    const QByteArray utf8 = texte.toUtf8();
-    octets.assign(utf8.constData(), static_cast<size_t>(utf8.size()));
-    return true;
+    return ToUnicode(AnsiString(std::string(octets)));
 }
 
 // Cuts the text into records of fields and hands each record over.
 class TDecoupeurCSV {
 public:
     using TRappel = std::function<void(const TStringList&)>;
-    TDecoupeurCSV(const std::string& texte, char delimiteur, bool utf8, TRappel rappel)
-        : texte_(texte), fin_(texte.size()), delimiteur_(delimiteur), utf8_(utf8), rappel_(std::move(rappel))
+    TDecoupeurCSV(std::u16string_view texte, char16_t delimiteur, TRappel rappel)
+        : texte_(texte), fin_(texte.size()), delimiteur_(delimiteur), rappel_(std::move(rappel))
     {
     }
 
@@ -98,7 +95,7 @@ public:
             const size_t premierNonBlanc = pos_;
             pos_ = Prochain(pos_, true);
             if (pos_ >= fin_) break;
-            const char c = texte_[pos_];
+            const char16_t c = texte_[pos_];
             if (c == LF || c == CR) {
                 FinEnregistrement();
             } else if (c == Guillemet && pos_ == premierNonBlanc) {
@@ -122,7 +119,7 @@ private:
     size_t Prochain(size_t depuis, bool guillemetAussi) const
     {
         for (size_t i = depuis; i < fin_; ++i) {
-            const char c = texte_[i];
+            const char16_t c = texte_[i];
             if (c == LF || c == CR || c == delimiteur_ || (guillemetAussi && c == Guillemet)) return i;
         }
         return fin_;
@@ -132,10 +129,10 @@ private:
 
     void FinChamp()
     {
-        champ_.append(texte_, debut_, pos_ - debut_);
+        champ_.append(texte_.substr(debut_, pos_ - debut_));
         if (pos_ < fin_) ++pos_;
         debut_ = pos_;
-        champs_.Add(utf8_ ? FromUtf8(champ_) : ToUnicode(AnsiString(champ_)));
+        champs_.Add(QStringView(champ_).toString());
         champ_.clear();
     }
 
@@ -148,7 +145,7 @@ private:
 
     void FinEnregistrement()
     {
-        const char separateur = texte_[pos_];
+        const char16_t separateur = texte_[pos_];
         FinChamp();
         LivreEnregistrement();
         if (pos_ < fin_ && separateur == CR && texte_[pos_] == LF) ++pos_;
@@ -161,13 +158,13 @@ private:
         debut_ = pos_;
         while (pos_ < fin_) {
             const size_t guillemet = texte_.find(Guillemet, pos_);
-            if (guillemet == std::string::npos) {
+            if (guillemet == std::u16string_view::npos) {
                 pos_ = fin_;
                 break;
             }
             pos_ = guillemet;
             if (pos_ + 1 < fin_ && texte_[pos_ + 1] == Guillemet) {
-                champ_.append(texte_, debut_, pos_ + 1 - debut_);
+                champ_.append(texte_.substr(debut_, pos_ + 1 - debut_));
                 pos_ += 2;
                 debut_ = pos_;
                 continue;
@@ -192,14 +189,13 @@ private:
         debut_ = pos_;
     }
 
-    const std::string& texte_;
+    const std::u16string_view texte_;
     const size_t fin_;
-    const char delimiteur_;
-    const bool utf8_;
+    const char16_t delimiteur_;
     TRappel rappel_;
     size_t pos_ = 0;
     size_t debut_ = 0;
-    std::string champ_;
+    std::u16string champ_;
     TStringList champs_;
 };
 
@@ -222,12 +218,13 @@ void TStringGridCSVHelper::LoadFromCSVStream(TStream& AStream, char ADelimiter, 
     courant_ = -1;
     // A shorter file must not show the cells of the one loaded before it.
     grid_.clearContents();
-    std::string texte = LitFlux(AStream);
-    if (!texte.empty()) {
-        const bool utf8 = NormaliseEncodage(texte);
-        TDecoupeurCSV(texte, ADelimiter, utf8, [&](const TStringList& champs) {
-            NewRecord(champs, UseTitles, FromLine, SkipEmptyLines);
-        }).Decoupe();
+    const QString texte = DecodeFichier(LitFlux(AStream));
+    if (!texte.isEmpty()) {
+        // The delimiter is a character of the 8-bit code page, like the files of old.
+        TDecoupeurCSV(std::u16string_view(reinterpret_cast<const char16_t*>(texte.utf16()), static_cast<size_t>(texte.size())),
+                      AnsiCharToUnicode(ADelimiter),
+                      [&](const TStringList& champs) { NewRecord(champs, UseTitles, FromLine, SkipEmptyLines); })
+            .Decoupe();
     }
     grid_.setRowCount(RowOffset(UseTitles) + 1);
     grid_.setColumnCount(plusLarge_);

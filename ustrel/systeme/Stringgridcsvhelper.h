@@ -3,9 +3,11 @@
 // the grid's rows: the first FixedRows of them are its fixed rows (titles), as in the system's
 // string grids. The file is read whole; UTF-16 (with or without byte-order mark) and UTF-8 (with
 // its mark, or valid UTF-8 holding accented letters) are decoded as such, anything else as
-// Windows-1252. Fields are separated by the delimiter, records by CR, LF or CR LF; a field that
-// starts with a double quote runs to its closing quote (line ends included, a doubled quote gives
-// one quote, blanks around it dropped); unquoted fields keep their blanks.
+// Windows-1252; the file is decoded whole before it is cut, so a U+FEFF starting a field stays and
+// the delimiter is a Windows-1252 character. Fields are separated by the delimiter, records by CR,
+// LF or CR LF; a field that starts with a double quote runs to its closing quote (line ends
+// included, a doubled quote gives one quote, blanks around it dropped); unquoted fields keep their
+// blanks.
 //
 // The load state belongs to one helper, so loads into different grids never mix. Main thread.
 

@@ -25,6 +25,15 @@ constexpr int64_t kMargeIndex = 1 << 20;
 constexpr int64_t kMargeTampon = 1 << 24;
 constexpr int64_t kTailleMax = std::numeric_limits<int32_t>::max() - static_cast<int64_t>(kGarde);
 
+// The stored mean size sizes the buffer growth until elements can be measured: the growth it
+// implies gets the same margin over the bytes read as the stored buffer size.
+int32_t TailleMoyenneBornee(int32_t tailleMoyenne, int32_t pas, int32_t capacite, int32_t utilise)
+{
+    const int64_t croissance = std::max({int64_t{pas}, int64_t{capacite} / 2, int64_t{1}});
+    const int64_t plafond = std::max<int64_t>(std::max<int64_t>(utilise, kMargeTampon) / croissance, 1);
+    return static_cast<int32_t>(std::clamp<int64_t>(tailleMoyenne, 1, plafond));
+}
+
 [[noreturn]] void ErreurTable(const char16_t* texte)
 {
     throw Exception(UnicodeString(texte));
@@ -580,7 +589,7 @@ void TTableTV::Restauration(ipstream& is, uint32_t version)
     }
     int32_t pas = kPasVersion1;
     if (version >= 2)
-        pas = std::min(lu(), kPasMaxLu);
+        pas = std::clamp(lu(), 1, kPasMaxLu);
     if (!is.good()) {
         is.setstate(pstream::failbit);
         return;
@@ -592,7 +601,7 @@ void TTableTV::Restauration(ipstream& is, uint32_t version)
     nbInitial_ = nbInitial;
     utilise_ = utilise;
     tailleTampon_ = tailleTampon;
-    tailleMoyenne_ = tailleMoyenne;
+    tailleMoyenne_ = TailleMoyenneBornee(tailleMoyenne, pas, capacite, utilise);
     pas_ = pas;
     index_.swap(index);
     tampon_.swap(tampon);

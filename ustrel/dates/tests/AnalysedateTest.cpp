@@ -82,6 +82,26 @@ TEST_F(FreeTextDates, ShortYearsAndRanges)
     Verifie(cas, std::size(cas), "G", true);
 }
 
+// A two-digit last year belongs to the century of the first unless the range would go backwards.
+TEST_F(FreeTextDates, TheLastYearOfARangeTakesTheCenturyOfTheFirst)
+{
+    const TCas gregoriennes[] = {
+        {"1648/49", -1, "1648/1649"}, {"1648-48", -1, "1648/1648"}, {"1648 99", -1, "1648/1699"},
+        {"1648/12", -1, "1648/2012"}, {"1998/05", -1, "1998/2005"}, {"1648/5", -1, "1648/2005"},
+        {"16../49", -1, "16../1949"}, {"648/49", -1, "0648/0649"},
+    };
+    Verifie(gregoriennes, std::size(gregoriennes), "G", true);
+    const TCas hebraiques[] = {{"5790 95", -1, "5790/5795"}, {"5690 95", -1, "5690/5695"}};
+    Verifie(hebraiques, std::size(hebraiques), "H", true);
+}
+
+TEST_F(FreeTextDates, AYearHoldsNoSign)
+{
+    const TCas cas[] = {{"12/05/-5", 3, ""}, {"12/05/-1850", 3, ""}, {"12 05 -5", 3, ""}};
+    Verifie(cas, std::size(cas), "G", true);
+    Verifie(cas, std::size(cas), "A", true);
+}
+
 TEST_F(FreeTextDates, FaultNumbersOfGregorianDates)
 {
     const TCas cas[] = {
@@ -120,7 +140,8 @@ TEST_F(FreeTextDates, BeforeChristYearsHaveNoCentury)
 {
     const TCas cas[] = {
         {"12 mai 50", -1, "12/05/0050"}, {"5", -1, "../../0005"}, {"250", -1, "../../0250"},
-        {"050 60", -1, "0050/1960"},  // both bounds of a range are read as Gregorian years
+        {"050 60", -1, "0050/0060"},
+        {"050 5", -1, "0050/2005"},  // both bounds of a range are read as Gregorian years
         {"50 60", 8, ""},
     };
     Verifie(cas, std::size(cas), "A", true);

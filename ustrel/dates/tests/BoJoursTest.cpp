@@ -310,9 +310,9 @@ TEST(DateValue, ExportTextAndBack)
     const TDateZK avant = Date("12/05/1850", 'G', "<");
     EXPECT_EQ(avant.ExportInString(), "# <G12/05/1850#");
     const TDateZK relu(avant.ExportInString());
-    EXPECT_EQ(relu.GetActe(), " <");  // a one-character code comes back after a blank
-    EXPECT_FALSE(relu.IsActeInferieur());
-    EXPECT_TRUE(relu.NotActePrecisionDate());
+    EXPECT_EQ(relu.GetActe(), "<");  // the blank that fills the code to two characters goes
+    EXPECT_TRUE(relu.IsActeInferieur());
+    EXPECT_FALSE(relu.NotActePrecisionDate());
     EXPECT_EQ(relu.TypeCalend, 'G');
     EXPECT_EQ(relu.GetDate(), "12/05/1850");
 
@@ -329,6 +329,40 @@ TEST(DateValue, ExportTextAndBack)
     EXPECT_EQ(Date("1850/1860").ExportInString(), "#  G1850/1860#");
 }
 
+// Every form a date takes comes back from its export text: the text goes into conditions and
+// files and is read again.
+TEST(DateValue, EveryFormComesBackFromItsExportText)
+{
+    const struct {
+        char lettre;
+        const char* date;
+    } formes[] = {
+        {'G', "12/05/1850"}, {'G', "../05/1850"}, {'G', "../../18.."}, {'G', "1./.5/18.."}, {'G', "../../...."},
+        {'G', "1850/1860"},  {'G', "..../1860"},  {'G', "1850/...."},  {'G', "..../...."},   {'G', "vers 1850"},
+        {'G', "1850"},       {'G', "x"},          {'G', ""},           {'R', "12/BRUM/03"},  {'R', "../..../.."},
+        {'R', "../BRUM/.."}, {'R', "03/08"},      {'R', "03/.."},      {'R', "an III"},      {'H', "15/08/5780"},
+        {'H', "../13/5780"}, {'H', "5780/5785"},  {'A', "12/05/0050"}, {'A', "0450/0420"},   {'A', "../../0005"},
+        {'F', "12/05/1850"}, {' ', "1850/1860"},  {'?', "03/08"},      {0, "12/05/1850"},    {0, "1850/1860"},
+    };
+    for (const char* acte : {"", " ", "<", ">", "~", "CA", "ca", "?"}) {
+        for (const auto& f : formes) {
+            const TDateZK d = Date(f.date, f.lettre, acte);
+            const AnsiString texte = d.ExportInString();
+            const TDateZK relu(texte);
+            const std::string quoi = std::string("'") + texte.c_str() + "'";
+            EXPECT_EQ(relu.GetDate(), d.GetDate()) << quoi;
+            if (d.Vide() && d.DateVide0()) {
+                EXPECT_TRUE(relu.Vide()) << quoi;
+                continue;
+            }
+            // The empty code and the blank both mean none; no letter is Gregorian.
+            EXPECT_EQ(relu.GetActe(), d.ActeVide() ? AnsiString() : d.GetActe()) << quoi;
+            EXPECT_EQ(relu.TypeCalend, d.TypeCalend ? d.TypeCalend : 'G') << quoi;
+            EXPECT_EQ(relu.ExportInString(), texte) << quoi;
+        }
+    }
+}
+
 TEST(DateValue, FreeTextIsAnalysedInItsCalendar)
 {
     const struct { const char* texte; char lettre; const char* date; } cas[] = {
@@ -338,7 +372,7 @@ TEST(DateValue, FreeTextIsAnalysedInItsCalendar)
         {"1850-1860", 'G', "1850/1860"},
         {"32/01/1850", 'G', "32/01/1850"},         // refused: kept as typed
         {"trente-deux janvier", 'G', ""},          // refused and too long
-        {"# <G1850/1860#", 'G', ""},               // a range's export text is read as free text
+        {"#1850#", 'G', "#1850#"},                  // no calendar letter: not an export text
     };
     for (const auto& c : cas) {
         const TDateZK d{AnsiString(c.texte)};

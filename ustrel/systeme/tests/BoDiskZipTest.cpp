@@ -48,12 +48,22 @@ void Archive(const UnicodeString& chemin, const std::vector<std::pair<std::strin
     zip_t* zip = zip_open(QFile::encodeName(chemin).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
     ASSERT_NE(zip, nullptr);
     for (const auto& [nom, contenu] : entrees) {
+        if (nom.ends_with('/')) {
+            ASSERT_GE(zip_dir_add(zip, nom.c_str(), ZIP_FL_ENC_RAW), 0) << nom;
+            continue;
+        }
         char* octets = static_cast<char*>(malloc(contenu.size() + 1));
         memcpy(octets, contenu.data(), contenu.size());
         zip_source_t* source = zip_source_buffer(zip, octets, contenu.size(), 1);
         ASSERT_GE(zip_file_add(zip, nom.c_str(), source, ZIP_FL_ENC_RAW), 0) << nom;
     }
     ASSERT_EQ(zip_close(zip), 0);
+}
+
+QByteArray Journal()
+{
+    QFile log(DefaultLogFile());
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
 }
 
 // Asks to stop once the given number of files has been handled.
@@ -209,4 +219,113 @@ TEST_F(BoDiskZip, TheSharedTreeXmlIsUnpackedWithItsFoldersAndStopsAtTheFirstFail
     EXPECT_FALSE(Existe(QStringLiteral("xml2/deux.xml")));
     DezziperXML_FL(D(QStringLiteral("absente.zip")), D(QStringLiteral("xml3/")));
     EXPECT_FALSE(Existe(QStringLiteral("xml3")));
+}
+
+TEST_F(BoDiskZip, NothingIsWrittenThroughALinkAtAnEntrysNameOrOnItsWay)
+{
+    QDir().mkpath(D(QStringLiteral("ailleurs")));
+    QDir().mkpath(D(QStringLiteral("dest/interne")));
+    Ecrit(QStringLiteral("ailleurs/cible.txt"), "original");
+    QFile::link(D(QStringLiteral("ailleurs/cible.txt")), D(QStringLiteral("dest/fichier.txt")));
+    QFile::link(D(QStringLiteral("ailleurs/nouveau.txt")), D(QStringLiteral("dest/pendant.txt")));
+    QFile::link(D(QStringLiteral("dest/interne")), D(QStringLiteral("dest/raccourci")));
+    QFile::link(D(QStringLiteral("ailleurs")), D(QStringLiteral("dest/lien")));
+    QFile::link(D(QStringLiteral("ailleurs/absent")), D(QStringLiteral("dest/perdu")));
+    const UnicodeString archive = D(QStringLiteral("liens.zip"));
+    Archive(archive, {{"fichier.txt", "pirate"},
+                      {"pendant.txt", "pirate"},
+                      {"raccourci/x.txt", "pirate"},
+                      {"lien/sous/y.txt", "pirate"},
+                      {"lien/sous/", ""},
+                      {"perdu/z.txt", "pirate"},
+                      {"sain/ok.txt", "ok"}});
+    EXPECT_EQ(DecompressionZip(archive, D(QStringLiteral("dest")), nullptr, u""), 7);
+    EXPECT_EQ(Lit(QStringLiteral("ailleurs/cible.txt")), QByteArray("original"));
+    EXPECT_TRUE(QFileInfo(D(QStringLiteral("dest/fichier.txt"))).isSymLink());
+    EXPECT_FALSE(Existe(QStringLiteral("ailleurs/nouveau.txt")));
+    EXPECT_FALSE(Existe(QStringLiteral("dest/interne/x.txt")));
+    EXPECT_FALSE(Existe(QStringLiteral("ailleurs/sous")));
+    EXPECT_FALSE(Existe(QStringLiteral("ailleurs/absent")));
+    EXPECT_EQ(Lit(QStringLiteral("dest/sain/ok.txt")), QByteArray("ok"));
+    EXPECT_TRUE(Journal().contains("entrée non extraite (lien sur son chemin ou écriture impossible) : fichier.txt"));
+}
+
+namespace {
+
+// Sets the uncompressed size of every entry in both its local header and the central directory,
+// leaving the data and its checksum as they are.
+void DeclareTaille(const UnicodeString& chemin, uint32_t taille)
+{
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadWrite));
+    QByteArray octets = fichier.readAll();
+    const auto pose = [&octets, taille](qsizetype position) {
+        for (int i = 0; i < 4; ++i) octets[position + i] = static_cast<char>((taille >> (8 * i)) & 0xFF);
+    };
+    for (qsizetype p = octets.indexOf("PK\x03\x04"); p >= 0; p = octets.indexOf("PK\x03\x04", p + 4)) pose(p + 22);
+    for (qsizetype p = octets.indexOf("PK\x01\x02"); p >= 0; p = octets.indexOf("PK\x01\x02", p + 4)) pose(p + 24);
+    fichier.seek(0);
+    fichier.write(octets);
+}
+
+}  // namespace
+
+TEST_F(BoDiskZip, ExtractionStopsAtTheLimitWhateverTheHeadersDeclare)
+{
+    const std::string zeros(4 << 20, '\0');
+    const UnicodeString bombe = D(QStringLiteral("bombe.zip"));
+    Archive(bombe, {{"petit.txt", "p"}, {"zeros.bin", zeros}});
+    ASSERT_LT(QFileInfo(bombe).size(), 40000);
+    const QByteArray message = QByteArray("extraction refusée, l'archive décompressée dépasserait");
+
+    // Honest headers: refused before anything is written.
+    EXPECT_EQ(DecompressionZip(bombe, D(QStringLiteral("franche")), nullptr, u""), 0);
+    EXPECT_FALSE(Existe(QStringLiteral("franche/petit.txt")));
+    EXPECT_FALSE(Existe(QStringLiteral("franche/zeros.bin")));
+    EXPECT_TRUE(Journal().contains(message));
+    // A selection that leaves the large entry out passes.
+    EXPECT_EQ(DecompressionZip(bombe, D(QStringLiteral("choix")), nullptr, u".TXT"), 1);
+    EXPECT_EQ(Lit(QStringLiteral("choix/petit.txt")), QByteArray("p"));
+    // A caller may allow more.
+    EXPECT_EQ(DecompressionZip(bombe, D(QStringLiteral("permise")), nullptr, u"", {uint64_t{8} << 20, 1000}), 2);
+    EXPECT_EQ(QFileInfo(D(QStringLiteral("permise/zeros.bin"))).size(), qint64{4} << 20);
+
+    // Headers declaring a few bytes: the bytes written are counted all the same, and the entry
+    // that passes the limit is left out.
+    DeclareTaille(bombe, 1);
+    EXPECT_EQ(DecompressionZip(bombe, D(QStringLiteral("menteuse")), nullptr, u""), 2);
+    EXPECT_EQ(Lit(QStringLiteral("menteuse/petit.txt")), QByteArray("p"));
+    EXPECT_FALSE(Existe(QStringLiteral("menteuse/zeros.bin")));
+    EXPECT_EQ(QDir(D(QStringLiteral("menteuse"))).entryList(QDir::Files), QStringList{QStringLiteral("petit.txt")});
+
+    // The byte limit holds however large the archive.
+    const UnicodeString deux = D(QStringLiteral("deux.zip"));
+    Archive(deux, {{"a.txt", std::string(600, 'a')}, {"b.txt", std::string(600, 'b')}});
+    EXPECT_EQ(DecompressionZip(deux, D(QStringLiteral("octets")), nullptr, u"", {1000, 1000000}), 0);
+    EXPECT_FALSE(Existe(QStringLiteral("octets")));
+    EXPECT_EQ(DecompressionZip(deux, D(QStringLiteral("assez")), nullptr, u"", {1200, 1000000}), 2);
+}
+
+TEST_F(BoDiskZip, AnArchiveWithNothingToHoldLeavesTheOldOneInPlace)
+{
+    const QByteArray ancienne("ancienne archive");
+    const UnicodeString archive = Ecrit(QStringLiteral("garde.zip"), ancienne);
+    QDir().mkpath(D(QStringLiteral("vide")));
+    for (int i = 0; i < 3; ++i) Ecrit(QStringLiteral("src/f%1.txt").arg(i), "f");
+
+    EXPECT_FALSE(CompressionZip(D(QStringLiteral("vide/")), archive, nullptr, u""));
+    EXPECT_EQ(Lit(QStringLiteral("garde.zip")), ancienne);
+    ArretApres arret(0);
+    EXPECT_FALSE(CompressionZip(D(QStringLiteral("src/")), archive, &arret, u""));
+    EXPECT_EQ(Lit(QStringLiteral("garde.zip")), ancienne);
+    EXPECT_FALSE(CompressionZip(D(QStringLiteral("src/")), archive, nullptr, u".TXT"));
+    EXPECT_EQ(Lit(QStringLiteral("garde.zip")), ancienne);
+    TStringList absents;
+    absents.Add(D(QStringLiteral("absent.txt")));
+    EXPECT_FALSE(CompressionZip(absents, archive, nullptr, u""));
+    EXPECT_FALSE(CompressionZip(std::map<UnicodeString, UnicodeString>{}, archive, nullptr, u""));
+    EXPECT_EQ(Lit(QStringLiteral("garde.zip")), ancienne);
+
+    EXPECT_TRUE(CompressionZip(D(QStringLiteral("src/")), archive, nullptr, u""));
+    EXPECT_EQ(Entrees(archive).size(), 3u);
 }

@@ -440,6 +440,38 @@ TEST(TableTV, DamagedStreamsFailWithoutATable)
     EXPECT_EQ(Cles(existante), (std::vector<int32_t>{42}));
 }
 
+// An empty table's stream carries no bytes to measure elements by: the mean size and the growth step
+// it states are all the first append has to size the buffer, so they must not claim gigabytes.
+TEST(TableTV, StoredSizingOfAnEmptyTableStaysWithinItsMargin)
+{
+    const QByteArray vide = Ecrit(TTableTV(1, 1, 1));
+    ASSERT_EQ(vide.size(), kDonnees + 28);
+    struct Cas {
+        const char* quoi;
+        int32_t capacite;
+        int32_t tailleMoyenne;
+        int32_t pas;
+    };
+    for (const Cas& c : {Cas{"large mean size", 0, 320000, 5000}, Cas{"large capacity", 1000000, 2200, 1},
+                         Cas{"largest mean size", 1000000, 0x7FFFFFFF, 5000},
+                         Cas{"negative mean size", 0, -7, 5}, Cas{"negative growth step", 3, 20, -1000}}) {
+        QByteArray octets = vide;
+        PoseMot(octets, kDonnees + 4, c.capacite);
+        PoseMot(octets, kDonnees + 16, 0);
+        PoseMot(octets, kDonnees + 20, c.tailleMoyenne);
+        PoseMot(octets, kDonnees + 24, c.pas);
+        ipmemstream is(octets);
+        std::unique_ptr<TTableTV> lue;
+        is >> lue;
+        ASSERT_TRUE(lue) << c.quoi;
+        EXPECT_GE(lue->GetPas(), 1) << c.quoi;
+        for (int32_t k = 0; k < 3; ++k)
+            AjouteClasse(*lue, k);
+        EXPECT_EQ(Cles(*lue), (std::vector<int32_t>{0, 1, 2})) << c.quoi;
+        EXPECT_LE(lue->GetTailleTampon(), 64 << 20) << c.quoi;
+    }
+}
+
 TEST(TableTV, CopyHoldsTheSameElements)
 {
     TTableTV table(2, 2, 3);

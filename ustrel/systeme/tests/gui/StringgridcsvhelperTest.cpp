@@ -66,6 +66,12 @@ TEST(StringGridCSV, CutsOneRecordIntoFields)
         {"UTF-16 BE with mark", std::string("\xFE\xFF\0a\0;\0\xE9", 8), {u"a"_qs, u"é"_qs}},
         {"UTF-16 LE without mark", std::string("a\0;\0b\0", 6), {u"a"_qs, u"b"_qs}},
         {"UTF-16 BE without mark, odd last byte dropped", std::string("\0a\0;\0b\0", 7), {u"a"_qs, u"b"_qs}},
+        // A zero-width no-break space that starts a field is text: only the file's mark is not.
+        {"U+FEFF after the UTF-8 mark", "\xEF\xBB\xBF\xEF\xBB\xBF" "a;\xEF\xBB\xBF" "b", {u"\uFEFFa"_qs, u"\uFEFFb"_qs}},
+        {"U+FEFF in UTF-8 without mark", "caf\xC3\xA9;\xEF\xBB\xBF" "b", {u"café"_qs, u"\uFEFFb"_qs}},
+        {"U+FEFF in UTF-16 LE", std::string("\xFF\xFE\xFF\xFE" "a\0;\0\xFF\xFE" "b\0", 12), {u"\uFEFFa"_qs, u"\uFEFFb"_qs}},
+        {"U+FEFF in UTF-16 BE", std::string("\xFE\xFF\0a\0;\xFE\xFF\0b", 10), {u"a"_qs, u"\uFEFFb"_qs}},
+        {"U+FEFF in a quoted field", "\xEF\xBB\xBF" "\"\xEF\xBB\xBF" "a\";b", {u"\uFEFFa"_qs, u"b"_qs}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -75,6 +81,23 @@ TEST(StringGridCSV, CutsOneRecordIntoFields)
         ASSERT_FALSE(lignes.empty());
         EXPECT_EQ(lignes[0], c.champs);
         EXPECT_EQ(grille.columnCount(), static_cast<int>(c.champs.size()));
+    }
+}
+
+// The file is decoded before it is cut: a delimiter outside ASCII is the Windows-1252 character,
+// whatever the file's encoding.
+TEST(StringGridCSV, TheDelimiterIsACharacterOfTheDecodedText)
+{
+    const std::pair<const char*, std::string> cas[] = {
+        {"Windows-1252", "caf\xE9\xA7" "b"},
+        {"UTF-8", "caf\xC3\xA9\xC2\xA7" "b"},
+        {"UTF-16 LE", std::string("\xFF\xFE" "c\0a\0f\0\xE9\0\xA7\0" "b\0", 14)},
+    };
+    for (const auto& [nom, octets] : cas) {
+        SCOPED_TRACE(nom);
+        QTableWidget grille;
+        Charge(grille, octets, '\xA7', true);
+        EXPECT_EQ(Contenu(grille), (TLignes{{u"café"_qs, u"b"_qs}}));
     }
 }
 
