@@ -167,6 +167,42 @@ TEST_F(GestFicNoteTest, PlainTextAndDisplayStyles)
     EXPECT_EQ(Notes().ChargeNote(0, ".", 151, false), UnicodeString());
 }
 
+TEST_F(GestFicNoteTest, RtfEscapesGiveTheirCharacters)
+{
+    int32_t no = 0;
+    TNote note(&Notes(), 0);
+    note.NouvelleFiche(no);
+    const struct {
+        const char* rtf;
+        const char16_t* texte;
+    } cas[] = {
+        {R"({\rtf1 prix 5\u8364? et \'e9t\'e9})", u"prix 5€ et été"},
+        {R"({\rtf1\uc0\u-10179\u-8704 !})", u"\U0001F600!"},
+        {R"({\rtf1\uc2 \u233\'3f\'3fx\u233 ??y})", u"éxéy"},
+        // The fallback count belongs to its group.
+        {R"({{\uc2\u233 ab}\u233 ?c})", u"ééc"},
+        {R"({\rtf1 a\\b\{c\}\~d\-e})", u"a\\b{c}\u00A0de"},
+        {R"({\rtf1 \'80 \'E9})", u"€ é"},
+        {R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8})", u"При"},
+        // Destinations are skipped, a binary run whole even when it holds braces.
+        {R"({\rtf1{\*\generator Riched20;}{\info{\author X}}{\colortbl;\red0;}{\stylesheet{\s0 Normal;}})"
+         R"({\pict\bin4 {}{}}a\tab b\line c\par d})",
+         u"a\tb\r\nc\r\nd"},
+        // Malformed escapes stay as text.
+        {R"({\'zz})", u"\\'zz"},
+        {R"({a\'e})", u"a\\'e"},
+        {R"({a\'4})", u"a\\'4"},
+        {R"({a\1b})", u"a\\1b"},
+        {R"({a\)", u"a\\"},
+    };
+    int i = 0;
+    for (const auto& c : cas) {
+        const AnsiString titre = "Cas " + IntToStr(++i);
+        note.ModifNote(titre, AnsiString(c.rtf));
+        EXPECT_EQ(note.RecupNoteTxt(titre), UnicodeString(c.texte)) << c.rtf;
+    }
+}
+
 TEST_F(GestFicNoteTest, WritingBeyondTheCountIsRefused)
 {
     TNote note(&Notes(), 0);
