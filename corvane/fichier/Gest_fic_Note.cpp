@@ -400,7 +400,12 @@ void TNote::LectureEntete(int32_t no)
     TEnreg enreg;
     LectureElementaire(No, enreg, true);
     Lignes = DecoupeLignes(enreg.Texte);
-    if (Lignes.size() % 2 != 0)
+    // An index that gives itself as a heading's text is damaged: writing that text would
+    // overwrite the index. It reads as empty, like an index of an odd number of lines.
+    bool seDesigne = false;
+    for (size_t i = 1; i < Lignes.size() && !seDesigne; i += 2)
+        seDesigne = ToIntInString(Lignes[i], 1) == No;
+    if (Lignes.size() % 2 != 0 || seDesigne)
         Lignes.clear();
 }
 
@@ -593,14 +598,19 @@ bool TNote::ModifNote(const AnsiString& titre, const AnsiString& texte, TFicNote
     int decalage = 1 + morceau.Length();
     if (morceau.IsEmpty() && GetPositionTitre(titre) != 0)
         SupprimeNote(titre);
+    // The index and the records that already took a piece of the text are never reused: a
+    // damaged chain leading back to them would write over them.
+    std::set<int32_t> pris{No};
     for (int etape = 0; !morceau.IsEmpty() && etape < MaxEtapesChaine; ++etape) {
         const AnsiString suite = texte.SubString(decalage, TEnreg::TailleTexte);
         int32_t suivant = 0;
+        pris.insert(premier);
         if (!suite.IsEmpty()) {
             if (ancien != 0) {
                 TEnreg lu;
                 LectureElementaire(ancien, lu, false);
-                ancien = lu.Suivant > 0 ? lu.Suivant : 0;
+                const bool reutilisable = lu.Suivant > 0 && lu.Suivant <= Owner->NbEnreg && !pris.contains(lu.Suivant);
+                ancien = reutilisable ? lu.Suivant : 0;
             }
             suivant = ancien != 0 ? ancien : Owner->ReturnNewNum();
         }

@@ -138,6 +138,40 @@ TEST_F(GestFicNoteTest, RtfTextsReuseTheirRecordsPlainTextsTakeNewOnes)
     EXPECT_TRUE(note.Existe("Plain"));
 }
 
+TEST_F(GestFicNoteTest, ATextIsNeverWrittenOverItsIndex)
+{
+    int32_t no = 0;
+    TNote note(&Notes(), 0);
+    note.NouvelleFiche(no);
+    note.ModifNote("Autre", Rtf(100));
+    note.ModifNote("Bio", Rtf(100));
+    const int32_t bio = note.GetPositionTitre("Bio");
+
+    // A chain that leads back to the index: the longer text takes new records instead.
+    TNote::TEnreg e;
+    note.LectureElementaire(bio, e, false);
+    e.Suivant = no;
+    note.EnregistrementElementaire(bio, e);
+    note.ModifNote("Bio", Rtf(1500));
+    TNote relue(&Notes(), no);
+    EXPECT_EQ(relue.LectureNote("Bio"), Rtf(1500));
+    EXPECT_EQ(relue.LectureNote("Autre"), Rtf(100));
+    EXPECT_EQ(Suivant(no), -1);
+
+    // An index whose heading gives the index itself as its text reads as damaged, and is left
+    // as it is when that heading is written.
+    TNote::TEnreg index;
+    index.Texte = AnsiString("{\\rtf1\r\n") + IntToStr(no) + "\r\n";
+    note.EnregistrementElementaire(no, index);
+    TNote abimee(&Notes(), no);
+    EXPECT_TRUE(abimee.Lignes.empty());
+    abimee.ModifNote("{\\rtf1", Rtf(600));
+    TNote::TEnreg apres;
+    note.LectureElementaire(no, apres, false);
+    EXPECT_EQ(apres.Texte, index.Texte);
+    EXPECT_EQ(apres.Suivant, 0);
+}
+
 TEST_F(GestFicNoteTest, AnIndexThatDoesNotFitItsRecordIsRefusedWhole)
 {
     int32_t no = 0;
