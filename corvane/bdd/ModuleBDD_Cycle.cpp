@@ -238,14 +238,24 @@ void TModuleBDD::RestoreOldADB(const UnicodeString& backupPath)
         throw EACRError(UnicodeString(u"La base de données est ouverte ailleurs : restauration impossible."));
     ACRDatabase.Disconnect();
     const QString path = ACRDatabase.DatabaseFileName.q();
-    const UnicodeString damaged = UniqueBackupPath();
-    if (!damaged.IsEmpty())
-        QFile::rename(path, damaged);
-    else
-        QFile::remove(path);
-    QFile::remove(path + QStringLiteral("-wal"));
-    QFile::remove(path + QStringLiteral("-shm"));
-    QFile::rename(backupPath, path);
+    // The damaged file is kept beside the database with its journal, never deleted: past the
+    // five numbered backups it takes a further number.
+    QString damaged = UniqueBackupPath().q();
+    for (int n = 6; damaged.isEmpty(); ++n) {
+        const QString candidate = path.left(path.size() - QFileInfo(path).suffix().size() - 1) +
+                                  QStringLiteral("_backup (%1).adb").arg(n);
+        if (!QFileInfo::exists(candidate))
+            damaged = candidate;
+    }
+    // Left in place, the damaged file stays the database: the backup is not put over it.
+    if (QFile::rename(path, damaged)) {
+        for (const QString& journal :
+             {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
+            QFile::rename(path + journal, damaged + journal);
+            QFile::remove(path + journal);
+        }
+        QFile::rename(backupPath, path);
+    }
     OpenDataBase(true, false);
 }
 

@@ -7,10 +7,15 @@
 #include "ustrel/systeme/Baseregistre.h"
 #include "ustrel/texte/Bo_chn1.h"
 
-#include <cctype>
-#include <string>
+#include <QStringDecoder>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -36,51 +41,216 @@ std::vector<AnsiString> DecoupeLignes(const AnsiString& texte)
     return lignes;
 }
 
-// The plain text of a stored RTF note: control words dropped, paragraphs as line breaks, hex
-// escapes decoded, destinations ("{\\*...}", font and colour tables) skipped.
-UnicodeString TexteBrutRtf(const AnsiString& rtf)
-{
-    const std::string& s = rtf.str();
-    std::string texte;
-    std::vector<bool> ignore{false};
-    for (size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == '{') {
-            ignore.push_back(ignore.back());
-        } else if (c == '}') {
-            if (ignore.size() > 1)
-                ignore.pop_back();
-        } else if (c == '\\' && i + 1 < s.size()) {
-            const char d = s[i + 1];
-            if (d == '\\' || d == '{' || d == '}') {
-                if (!ignore.back()) texte += d;
+// The plain text of a stored RTF note: control words dropped, paragraphs as line breaks,
+// destinations ("{\*...}", font and colour tables, pictures...) skipped. Bytes, literal or
+// "\'hh", are in the document's code page (cp1252 unless "\ansicpgN" says otherwise); "\uN" is
+// a signed 16-bit code followed by "\ucN" fallback characters (1 by default) that are skipped.
+// A malformed escape is kept as text.
+class LecteurRtf {
+public:
+    explicit LecteurRtf(std::string_view rtf) : s_(rtf) {}
+
+    UnicodeString Texte()
+    {
+        for (size_t i = 0; i < s_.size();) {
+            const char c = s_[i];
+            if (c == '{' || c == '}') {
+                if (c == '{')
+                    groupes_.push_back(groupes_.back());
+                else if (groupes_.size() > 1)
+                    groupes_.pop_back();
+                aSauter_ = 0;
                 ++i;
-            } else if (d == '\'' && i + 3 < s.size()) {
-                if (!ignore.back()) texte += static_cast<char>(std::stoi(s.substr(i + 2, 2), nullptr, 16));
-                i += 3;
-            } else if (d == '*') {
-                ignore.back() = true;
-                ++i;
+            } else if (c == '\\') {
+                i = Echappement(i);
             } else {
-                size_t j = i + 1;
-                while (j < s.size() && std::isalpha(static_cast<unsigned char>(s[j]))) ++j;
-                const std::string mot = s.substr(i + 1, j - i - 1);
-                while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '-')) ++j;
-                if (j < s.size() && s[j] == ' ') ++j;
-                if (mot == "fonttbl" || mot == "colortbl" || mot == "stylesheet" || mot == "info" || mot == "pict")
-                    ignore.back() = true;
-                else if ((mot == "par" || mot == "line") && !ignore.back())
-                    texte += "\r\n";
-                else if (mot == "tab" && !ignore.back())
-                    texte += '\t';
-                i = j - 1;
+                if (c != '\r' && c != '\n')
+                    Octet(c);
+                ++i;
             }
-        } else if (c != '\r' && c != '\n' && !ignore.back()) {
-            texte += c;
+        }
+        Decode();
+        return UnicodeString(texte_).Trim();
+    }
+
+private:
+    struct Groupe {
+        bool ignore = false;
+        int replis = 1;  // fallback characters after "\uN"
+    };
+
+    // True when this character is the fallback of a "\uN" and must be skipped.
+    bool Saute()
+    {
+        if (aSauter_ == 0)
+            return false;
+        --aSauter_;
+        return true;
+    }
+    bool Visible() const { return !groupes_.back().ignore; }
+
+    void Octet(char c)
+    {
+        if (!Saute() && Visible())
+            octets_ += c;
+    }
+
+    void Ajoute(QStringView t)
+    {
+        if (Saute() || !Visible())
+            return;
+        Decode();
+        texte_ += t;
+    }
+
+    void Decode()
+    {
+        if (octets_.empty())
+            return;
+        if (decodeur_)
+            texte_ += decodeur_->decode(QByteArrayView(octets_.data(), static_cast<qsizetype>(octets_.size())));
+        else
+            for (char o : octets_)
+                texte_ += QChar(AnsiCharToUnicode(o));
+        octets_.clear();
+    }
+
+    void ChangePage(int page)
+    {
+        Decode();
+        decodeur_.reset();
+        if (page == 1252)
+            return;
+        for (const char* modele : {"windows-%1", "cp%1"}) {
+            QStringDecoder d(QString::fromLatin1(modele).arg(page).toLatin1().constData());
+            if (d.isValid()) {
+                decodeur_.emplace(std::move(d));
+                return;
+            }
         }
     }
-    return ToUnicode(AnsiString(texte).Trim());
-}
+
+    // The escape starting at i; returns where reading goes on.
+    size_t Echappement(size_t i)
+    {
+        if (i + 1 >= s_.size()) {
+            Ajoute(u"\\");
+            return i + 1;
+        }
+        const char d = s_[i + 1];
+        if (std::isalpha(static_cast<unsigned char>(d)))
+            return MotControle(i + 1);
+        switch (d) {
+        case '\'':
+            if (i + 3 < s_.size() && EstHex(s_[i + 2]) && EstHex(s_[i + 3])) {
+                Octet(static_cast<char>(ValeurHex(s_[i + 2]) * 16 + ValeurHex(s_[i + 3])));
+                return i + 4;
+            }
+            break;
+        case '\\':
+        case '{':
+        case '}':
+            Octet(d);
+            return i + 2;
+        case '~':
+            Ajoute(u"\u00A0");
+            return i + 2;
+        case '_':
+            Ajoute(u"-");
+            return i + 2;
+        case '*':
+            groupes_.back().ignore = true;
+            return i + 2;
+        case '\r':
+        case '\n':
+            Ajoute(u"\r\n");
+            return i + 2;
+        case '-':
+        case '|':
+        case ':':
+            Saute();
+            return i + 2;
+        default:
+            break;
+        }
+        Ajoute(u"\\");
+        return i + 1;
+    }
+
+    // The control word whose letters start at i, with its parameter and delimiting space.
+    size_t MotControle(size_t i)
+    {
+        size_t j = i;
+        while (j < s_.size() && j - i < 32 && std::isalpha(static_cast<unsigned char>(s_[j])))
+            ++j;
+        const std::string_view mot = s_.substr(i, j - i);
+        std::optional<int> parametre;
+        const size_t debutNombre = j;
+        if (j < s_.size() && s_[j] == '-')
+            ++j;
+        const size_t debutChiffres = j;
+        while (j < s_.size() && j - debutChiffres < 10 && std::isdigit(static_cast<unsigned char>(s_[j])))
+            ++j;
+        if (j > debutChiffres) {
+            int valeur = 0;
+            if (std::from_chars(s_.data() + debutNombre, s_.data() + j, valeur).ec == std::errc())
+                parametre = valeur;
+        } else {
+            j = debutNombre;
+        }
+        if (j < s_.size() && s_[j] == ' ')
+            ++j;
+        if (mot == "bin")
+            return std::min(s_.size(), j + static_cast<size_t>(std::max(0, parametre.value_or(0))));
+        Applique(mot, parametre);
+        return j;
+    }
+
+    void Applique(std::string_view mot, std::optional<int> parametre)
+    {
+        static const std::pair<std::string_view, std::u16string_view> textes[] = {
+            {"par", u"\r\n"},       {"line", u"\r\n"},     {"tab", u"\t"},         {"emdash", u"\u2014"},
+            {"endash", u"\u2013"},  {"bullet", u"\u2022"}, {"lquote", u"\u2018"},  {"rquote", u"\u2019"},
+            {"ldblquote", u"\u201C"}, {"rdblquote", u"\u201D"}};
+        static const std::string_view destinations[] = {"fonttbl", "colortbl", "stylesheet", "info",     "pict",
+                                                        "fldinst", "listtable", "listoverridetable"};
+        for (const auto& [nom, texte] : textes)
+            if (mot == nom) {
+                Ajoute(texte);
+                return;
+            }
+        if (std::find(std::begin(destinations), std::end(destinations), mot) != std::end(destinations)) {
+            groupes_.back().ignore = true;
+            return;
+        }
+        if (mot == "uc" && parametre && *parametre >= 0) {
+            groupes_.back().replis = *parametre;
+            return;
+        }
+        if (mot == "ansicpg" && parametre && *parametre > 0) {
+            ChangePage(*parametre);
+            return;
+        }
+        // Any other control word may stand as the fallback of a "\uN".
+        if (Saute() || mot != "u" || !parametre)
+            return;
+        const auto code = static_cast<char16_t>(*parametre & 0xFFFF);
+        Ajoute(QStringView(&code, 1));
+        aSauter_ = groupes_.back().replis;
+    }
+
+    static bool EstHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+    static int ValeurHex(char c) { return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (c | 0x20) - 'a' + 10; }
+
+    std::string_view s_;
+    std::vector<Groupe> groupes_{Groupe()};
+    std::string octets_;  // bytes not yet decoded
+    std::optional<QStringDecoder> decodeur_;  // none for cp1252
+    QString texte_;
+    int aSauter_ = 0;
+};
+
+UnicodeString TexteBrutRtf(const AnsiString& rtf) { return LecteurRtf(rtf.view()).Texte(); }
 
 }  // namespace
 
@@ -230,7 +400,12 @@ void TNote::LectureEntete(int32_t no)
     TEnreg enreg;
     LectureElementaire(No, enreg, true);
     Lignes = DecoupeLignes(enreg.Texte);
-    if (Lignes.size() % 2 != 0)
+    // An index that gives itself as a heading's text is damaged: writing that text would
+    // overwrite the index. It reads as empty, like an index of an odd number of lines.
+    bool seDesigne = false;
+    for (size_t i = 1; i < Lignes.size() && !seDesigne; i += 2)
+        seDesigne = ToIntInString(Lignes[i], 1) == No;
+    if (Lignes.size() % 2 != 0 || seDesigne)
         Lignes.clear();
 }
 
@@ -423,14 +598,19 @@ bool TNote::ModifNote(const AnsiString& titre, const AnsiString& texte, TFicNote
     int decalage = 1 + morceau.Length();
     if (morceau.IsEmpty() && GetPositionTitre(titre) != 0)
         SupprimeNote(titre);
+    // The index and the records that already took a piece of the text are never reused: a
+    // damaged chain leading back to them would write over them.
+    std::set<int32_t> pris{No};
     for (int etape = 0; !morceau.IsEmpty() && etape < MaxEtapesChaine; ++etape) {
         const AnsiString suite = texte.SubString(decalage, TEnreg::TailleTexte);
         int32_t suivant = 0;
+        pris.insert(premier);
         if (!suite.IsEmpty()) {
             if (ancien != 0) {
                 TEnreg lu;
                 LectureElementaire(ancien, lu, false);
-                ancien = lu.Suivant > 0 ? lu.Suivant : 0;
+                const bool reutilisable = lu.Suivant > 0 && lu.Suivant <= Owner->NbEnreg && !pris.contains(lu.Suivant);
+                ancien = reutilisable ? lu.Suivant : 0;
             }
             suivant = ancien != 0 ? ancien : Owner->ReturnNewNum();
         }

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 enum { TailleTexte = 255, TailleNom = 50, TailleChemin = 300, DebutSections = 512 };
@@ -34,6 +36,15 @@ std::vector<AnsiString> Decoupe(const AnsiString& texte, char separateur)
 }
 
 const char* MessageErreurEnreg = "FicNoticesPat : Erreur Enreg";
+
+// Whether the record of a notice is marked deleted; read without touching the genealogy's error
+// flag, a record that cannot be read being no deleted one.
+bool EnregSupprime(TFichierEnreg* fichier, int32_t no)
+{
+    char supprime = 0;
+    return fichier && fichier->Lire(PositionEnreg(no, TNoticesPat::TEnreg::Taille), &supprime, 1) == 1 &&
+           supprime != 0;
+}
 
 }  // namespace
 
@@ -307,26 +318,38 @@ void TFicNoticesPat::LectureEntete()
     // opening of the genealogy.
     for (const AnsiString& element : Decoupe(r.ReadAnsiText(TailleTexte), ';')) {
         int no = 0;
-        if (TryStrToInt(element.Trim(), no) && no > 0 && no <= NbEnreg)
-            PosLibres.push_back(no);
+        if (TryStrToInt(element.Trim(), no))
+            AjouteLibre(no);
     }
 }
 
 int32_t TFicNoticesPat::ReturnNewNum()
 {
-    int32_t no;
-    if (!PosLibres.empty()) {
-        no = PosLibres.front();
+    // Only the record of a deleted notice is taken back: a freed number whose record holds a
+    // live notice (a damaged header) is dropped, or the new notice would overwrite it.
+    int32_t no = 0;
+    while (no == 0 && !PosLibres.empty()) {
+        if (EnregSupprime(Fichier.get(), PosLibres.front()))
+            no = PosLibres.front();
         PosLibres.pop_front();
-    } else {
-        no = ++NbEnreg;
     }
+    if (no == 0)
+        no = ++NbEnreg;
     EcritureEntete();
     return no;
 }
 
 void TFicNoticesPat::AjoutPosLibre(int32_t no)
 {
+    if (AjouteLibre(no))
+        EcritureEntete();
+}
+
+bool TFicNoticesPat::AjouteLibre(int32_t no)
+{
+    // A number listed twice would be given to two new notices, the first one then lost.
+    if (no <= 0 || no > NbEnreg || std::find(PosLibres.begin(), PosLibres.end(), no) != PosLibres.end())
+        return false;
     PosLibres.push_back(no);
-    EcritureEntete();
+    return true;
 }

@@ -105,4 +105,6 @@ public:
 
 private:
     bool Ouvre(const UnicodeString& chemin, bool creation);
+    // Lists a freed number once, when it is a record number of the file; false otherwise.
+    bool AjouteLibre(int32_t no);
 };

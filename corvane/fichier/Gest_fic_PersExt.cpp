@@ -3,6 +3,8 @@
 
 #include "platform/Exceptions.h"
 
+#include <algorithm>
+
 bool TExtPerson::TEnreg::Vide() const
 {
     return Conjoints[0].No == 0 && Enfants[0].No == 0 && ChpsSimples[0] == 0 && Evens[0] == 0 && Citations[0] == 0;
@@ -72,6 +74,14 @@ void TExtPerson::Enregistrement(int32_t no, TFicExtPersons* fichier)
 
 namespace {
 
+// The count a header gives, bounded by the whole records that follow the header: a damaged
+// header must not send walks and new records far beyond the end of the file.
+int32_t CompteBorne(int32_t compte, const TFichierEnreg& fichier, int taille)
+{
+    const int64_t presents = std::max<int64_t>(0, fichier.Taille() / taille - 1);
+    return static_cast<int32_t>(std::clamp<int64_t>(compte, 0, presents));
+}
+
 // Both files of the old format open only there; the header is written on creation, read
 // otherwise.
 template <class TFichier>
@@ -107,7 +117,7 @@ void TFicExtPersons::LectureEntete()
     if (!LitEnreg(*Gest, Fichier.get(), -2, tampon))
         return;
     TRecordReader r(tampon);
-    NbEnreg = r.ReadInt32();
+    NbEnreg = CompteBorne(r.ReadInt32(), *Fichier, TExtPerson::TEnreg::Taille);
 }
 
 int32_t TFicExtPersons::ReturnNewNum()
@@ -174,7 +184,7 @@ void TFicPersSuppr::LectureEntete()
     NbEnreg = 0;
     const TPersSuppr entete(this, -2);
     if (!Gest->Erreur)
-        NbEnreg = entete.NoPers;
+        NbEnreg = CompteBorne(entete.NoPers, *Fichier, TPersSuppr::Taille);
 }
 
 int32_t TFicPersSuppr::ReturnNewNum()

@@ -138,6 +138,40 @@ TEST_F(GestFicNoteTest, RtfTextsReuseTheirRecordsPlainTextsTakeNewOnes)
     EXPECT_TRUE(note.Existe("Plain"));
 }
 
+TEST_F(GestFicNoteTest, ATextIsNeverWrittenOverItsIndex)
+{
+    int32_t no = 0;
+    TNote note(&Notes(), 0);
+    note.NouvelleFiche(no);
+    note.ModifNote("Autre", Rtf(100));
+    note.ModifNote("Bio", Rtf(100));
+    const int32_t bio = note.GetPositionTitre("Bio");
+
+    // A chain that leads back to the index: the longer text takes new records instead.
+    TNote::TEnreg e;
+    note.LectureElementaire(bio, e, false);
+    e.Suivant = no;
+    note.EnregistrementElementaire(bio, e);
+    note.ModifNote("Bio", Rtf(1500));
+    TNote relue(&Notes(), no);
+    EXPECT_EQ(relue.LectureNote("Bio"), Rtf(1500));
+    EXPECT_EQ(relue.LectureNote("Autre"), Rtf(100));
+    EXPECT_EQ(Suivant(no), -1);
+
+    // An index whose heading gives the index itself as its text reads as damaged, and is left
+    // as it is when that heading is written.
+    TNote::TEnreg index;
+    index.Texte = AnsiString("{\\rtf1\r\n") + IntToStr(no) + "\r\n";
+    note.EnregistrementElementaire(no, index);
+    TNote abimee(&Notes(), no);
+    EXPECT_TRUE(abimee.Lignes.empty());
+    abimee.ModifNote("{\\rtf1", Rtf(600));
+    TNote::TEnreg apres;
+    note.LectureElementaire(no, apres, false);
+    EXPECT_EQ(apres.Texte, index.Texte);
+    EXPECT_EQ(apres.Suivant, 0);
+}
+
 TEST_F(GestFicNoteTest, AnIndexThatDoesNotFitItsRecordIsRefusedWhole)
 {
     int32_t no = 0;
@@ -165,6 +199,42 @@ TEST_F(GestFicNoteTest, PlainTextAndDisplayStyles)
     EXPECT_EQ(Notes().ChargeNote(no, ".", 151, false), UnicodeString(u"Ligne un\r\nLigne été"));
     EXPECT_TRUE(Notes().ChargeNote(no, ".", 150, false).q().startsWith(u"{\\rtf1"));
     EXPECT_EQ(Notes().ChargeNote(0, ".", 151, false), UnicodeString());
+}
+
+TEST_F(GestFicNoteTest, RtfEscapesGiveTheirCharacters)
+{
+    int32_t no = 0;
+    TNote note(&Notes(), 0);
+    note.NouvelleFiche(no);
+    const struct {
+        const char* rtf;
+        const char16_t* texte;
+    } cas[] = {
+        {R"({\rtf1 prix 5\u8364? et \'e9t\'e9})", u"prix 5€ et été"},
+        {R"({\rtf1\uc0\u-10179\u-8704 !})", u"\U0001F600!"},
+        {R"({\rtf1\uc2 \u233\'3f\'3fx\u233 ??y})", u"éxéy"},
+        // The fallback count belongs to its group.
+        {R"({{\uc2\u233 ab}\u233 ?c})", u"ééc"},
+        {R"({\rtf1 a\\b\{c\}\~d\-e})", u"a\\b{c}\u00A0de"},
+        {R"({\rtf1 \'80 \'E9})", u"€ é"},
+        {R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8})", u"При"},
+        // Destinations are skipped, a binary run whole even when it holds braces.
+        {R"({\rtf1{\*\generator Riched20;}{\info{\author X}}{\colortbl;\red0;}{\stylesheet{\s0 Normal;}})"
+         R"({\pict\bin4 {}{}}a\tab b\line c\par d})",
+         u"a\tb\r\nc\r\nd"},
+        // Malformed escapes stay as text.
+        {R"({\'zz})", u"\\'zz"},
+        {R"({a\'e})", u"a\\'e"},
+        {R"({a\'4})", u"a\\'4"},
+        {R"({a\1b})", u"a\\1b"},
+        {R"({a\)", u"a\\"},
+    };
+    int i = 0;
+    for (const auto& c : cas) {
+        const AnsiString titre = "Cas " + IntToStr(++i);
+        note.ModifNote(titre, AnsiString(c.rtf));
+        EXPECT_EQ(note.RecupNoteTxt(titre), UnicodeString(c.texte)) << c.rtf;
+    }
 }
 
 TEST_F(GestFicNoteTest, WritingBeyondTheCountIsRefused)

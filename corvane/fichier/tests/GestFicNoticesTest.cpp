@@ -137,6 +137,35 @@ TEST_F(GestFicNoticesTest, RecordsAreReadAndWrittenBackByteForByte)
     EXPECT_EQ(sections.Enreg.NomsImages[0], "Portrait");
 }
 
+TEST_F(GestFicNoticesTest, ANewNoticeNeverTakesTheNumberOfALiveOne)
+{
+    {
+        // Deleted twice, a notice frees its number once.
+        TFicNoticesPat f(gest.get(), true, chemin);
+        for (const char* nom : {"A", "B", "C", "D"})
+            Ajoute(f, nom);
+        TNoticesPat n(&f, 2);
+        n.Suppression();
+        n.Suppression();
+        EXPECT_EQ(f.PosLibres, std::deque<int32_t>{2});
+        EXPECT_EQ(Ajoute(f, "X"), 2);
+        EXPECT_EQ(Ajoute(f, "Y"), 5);
+        EXPECT_EQ(TNoticesPat(&f, 2).Enreg.MotsCles, "X");
+    }
+    // A damaged header frees a live notice, and another number twice.
+    QByteArray vivante(4012, '\0');
+    vivante.replace(2, 6, "DUPONT");
+    QByteArray supprimee(4012, '\0');
+    supprimee[0] = 1;
+    EcritFichier(Entete("3", "1;2;2") + vivante + supprimee + supprimee);
+    TFicNoticesPat f(gest.get(), false, chemin);
+    EXPECT_EQ(Ajoute(f, "MARTIN"), 2);
+    EXPECT_EQ(Ajoute(f, "DURAND"), 4);
+    EXPECT_EQ(TNoticesPat(&f, 1).Enreg.MotsCles, "DUPONT");
+    EXPECT_EQ(TNoticesPat(&f, 2).Enreg.MotsCles, "MARTIN");
+    EXPECT_FALSE(gest->Erreur);
+}
+
 TEST_F(GestFicNoticesTest, FreedNumbersThatAreNotNumbersOfTheFileAreSkipped)
 {
     struct Cas {

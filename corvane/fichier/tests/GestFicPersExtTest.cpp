@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -87,4 +88,36 @@ TEST_F(GestFicPersExtTest, ExtendedPersonsRoundTripAtTheirRecordSize)
     EXPECT_EQ(lu.Enreg.Citations[89], 12);
     EXPECT_EQ(TExtPerson(&relu, 2).Enreg.NoPers, 0);  // beyond the count: not read
     EXPECT_FALSE(gest->Erreur);
+}
+
+TEST_F(GestFicPersExtTest, AHeaderCountBeyondTheFileIsBoundedByItsSize)
+{
+    const auto ecrit = [this](TGestFichier::TTypeFichier type, const QByteArray& octets) {
+        QFile f(gest->FabriqueNomFichier(type).q());
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+        return UnicodeString(f.fileName());
+    };
+    // 218 million records claimed; one whole record and two stray bytes follow the header.
+    const UnicodeString suppr =
+        ecrit(TGestFichier::tfPersonnesSuppr, QByteArray::fromHex("0000000d" "2a000000" "ffff"));
+    {
+        TFicPersSuppr f(gest.get(), false);
+        ASSERT_EQ(f.NbEnreg, 1);
+        f.AjouteNo(7);
+        EXPECT_EQ(QFileInfo(suppr.q()).size(), 12);
+        EXPECT_EQ(f.GetNbPersSuppr(), 2);
+        EXPECT_FALSE(gest->Erreur);
+    }
+    ecrit(TGestFichier::tfPersonnesSuppr, QByteArray::fromHex("0000000d"));
+    EXPECT_EQ(TFicPersSuppr(gest.get(), false).GetNbPersSuppr(), 0);
+
+    QByteArray entete(TExtPerson::TEnreg::Taille, '\0');
+    entete.replace(0, 4, QByteArray::fromHex("ffffff7f"));
+    const UnicodeString ext = ecrit(TGestFichier::tfPersonnesExt, entete);
+    TFicExtPersons f(gest.get(), false);
+    EXPECT_EQ(f.NbEnreg, 0);
+    EXPECT_EQ(f.ReturnNewNum(), 1);
+    TExtPerson(&f, 0).Enregistrement(1, nullptr);
+    EXPECT_EQ(QFileInfo(ext.q()).size(), 2 * TExtPerson::TEnreg::Taille);
 }
