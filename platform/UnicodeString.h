@@ -15,8 +15,9 @@ public:
     UnicodeString() = default;
     UnicodeString(const QString& s) : s_(s.isNull() ? QStringLiteral("") : s) {}
     UnicodeString(QString&& s) : s_(s.isNull() ? QStringLiteral("") : std::move(s)) {}
-    UnicodeString(const char16_t* text) : s_(text ? QString::fromUtf16(text) : QStringLiteral("")) {}
-    UnicodeString(const char16_t* text, int length) : s_(QString::fromUtf16(text, length)) {}
+    // Taken as they stand: QString::fromUtf16 would drop a leading U+FEFF, which is a character here.
+    UnicodeString(const char16_t* text) : s_(text ? QString(reinterpret_cast<const QChar*>(text)) : QStringLiteral("")) {}
+    UnicodeString(const char16_t* text, int length) : s_(reinterpret_cast<const QChar*>(text), length) {}
     explicit UnicodeString(QChar c) : s_(c) {}
     explicit UnicodeString(char16_t c) : s_(QChar(c)) {}
     UnicodeString(int count, char16_t c) : s_(count > 0 ? count : 0, QChar(c)) {}

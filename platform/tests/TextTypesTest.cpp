@@ -53,6 +53,14 @@ TEST(UnicodeString, NeverNullAndOneBased)
     EXPECT_EQ(s.UpperCase(), UnicodeString(u"ŁóDź 𝔸B"));
 }
 
+TEST(UnicodeString, ALeadingByteOrderMarkIsACharacterOfTheText)
+{
+    const char16_t text[] = u"\uFEFFnom";
+    EXPECT_EQ(UnicodeString(text).Length(), 4);
+    EXPECT_EQ(UnicodeString(text, 4).Length(), 4);
+    EXPECT_EQ(UnicodeString(text, 4)[1], QChar(0xFEFF));
+}
+
 TEST(Codepage, Cp1252DecodesEveryByteAndRoundTrips)
 {
     std::string all;
