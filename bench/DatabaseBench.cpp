@@ -1,5 +1,5 @@
-// The hot paths of the genealogy database: loading a person's events, a bulk import in batch
-// commits, and a name lookup in a large name index.
+// The hot paths of the genealogy database: a bulk import in batch commits and a name lookup in
+// a large name index.
 
 #include "corvane/bdd/ModuleBDD.h"
 
@@ -53,29 +53,6 @@ void AddPerson(TModuleBDD& m, int person)
     t.Fields(8).SetAsWideString(QStringLiteral("Prénom%1").arg(person % 300));
     m.PostInTable(t);
 }
-
-void BM_LoadPersonWith40Events(benchmark::State& state)
-{
-    Genealogy g;
-    TModuleBDD& m = *g.module;
-    m.StartBatch();
-    for (int p = 1; p <= 2000; ++p)
-        for (int r = 0; r < (p == 1000 ? 40 : 15); ++r)
-            AddEvent(m, p, r);
-    m.EndBatch(true);
-    TACRQuery q(&m.ACRDatabase);
-    q.SetSQL(QStringLiteral("SELECT * FROM Evenements WHERE NoPersA = :noPersA ORDER BY RANG_A"));
-    for (auto _ : state) {
-        q.SetParam(QStringLiteral("noPersA"), 1000);
-        q.Open();
-        int64_t sum = 0;
-        for (q.First(); !q.Eof(); q.Next())
-            sum += q.Fields(0).AsInt64() + q.Fields(3).AsWideString().Length();
-        benchmark::DoNotOptimize(sum);
-    }
-    state.counters["rows"] = q.RecordCount();
-}
-BENCHMARK(BM_LoadPersonWith40Events)->Unit(benchmark::kMicrosecond);
 
 void BM_Import100000PersonsWith20Events(benchmark::State& state)
 {
