@@ -135,6 +135,7 @@ void TACRTable::Close()
         return;
     state_ = TACRState::Inactive;
     deferred_.reset();
+    firstPending_ = false;
     ForgetStatements();
     buf_.Clear();
     pending_.clear();
@@ -423,6 +424,7 @@ bool TACRTable::Jump(const std::vector<TACRValue>& from, std::vector<Part> parts
     pos_ = forward ? 0 : static_cast<int>(buf_.Size()) - 1;
     fetchedAt_ = ChangeStamp();
     deferred_.reset();
+    firstPending_ = false;
     fromFirst_ = fromLast_ = 0;
     return true;
 }
@@ -496,8 +498,16 @@ void TACRTable::Empty()
     buf_.Clear();
     pos_ = -1;
     deferred_.reset();
+    firstPending_ = false;
     fetchedAt_ = ChangeStamp();
     fromFirst_ = fromLast_ = 0;
+}
+
+void TACRTable::FirstWhenNeeded()
+{
+    ReleaseScan();
+    deferred_.reset();
+    firstPending_ = true;
 }
 
 void TACRTable::Next()
@@ -641,7 +651,7 @@ void TACRTable::SetFilter(const QString& text)
     if (Active() && filtered_) {
         CheckBrowseMode();
         Prepare();
-        First();
+        FirstWhenNeeded();
     }
 }
 
@@ -653,7 +663,7 @@ void TACRTable::SetFiltered(bool on)
     if (Active()) {
         CheckBrowseMode();
         Prepare();
-        First();
+        FirstWhenNeeded();
     }
 }
 
@@ -888,14 +898,20 @@ void TACRTable::Post()
     }
     state_ = TACRState::Browse;
     pending_.clear();
+    firstPending_ = false;
     deferred_ = Deferred{rowid, std::move(oldKey), inserting};
 }
 
 void TACRTable::Resolve() const
 {
+    auto* self = const_cast<TACRTable*>(this);
+    if (firstPending_) {
+        self->firstPending_ = false;
+        self->First();
+        return;
+    }
     if (!deferred_)
         return;
-    auto* self = const_cast<TACRTable*>(this);
     const Deferred d = std::move(*self->deferred_);
     self->deferred_.reset();
     self->PlaceAfterPost(d.rowid, d.oldKey, d.inserting);

@@ -175,6 +175,8 @@ private:
     void ReleaseScan() { scan_.reset(); }
     void ReleaseScansOfDatabase();
     void Empty();
+    // A filter just changed: the cursor goes to the first row when a row is next needed.
+    void FirstWhenNeeded();
     // The leading key values of a seek, as the columns hold them.
     std::vector<TACRValue> SeekValues(const std::vector<TACRValue>& values) const;
     const std::vector<TACRValue>& RangeBound(bool up) const;
@@ -247,6 +249,7 @@ private:
         bool inserting;
     };
     std::optional<Deferred> deferred_;
+    bool firstPending_ = false;
 
     int64_t countVersion_ = -1;
     int count_ = 0;
