@@ -1,5 +1,5 @@
-// The hot paths of the genealogy database: loading a person's events and a name lookup in a large
-// name index. The imports are measured in ImportBench.cpp.
+// A name lookup in a large name index. Imports are measured in ImportBench.cpp, the reads of persons,
+// of the name index and of a person's events in TableBench.cpp.
 
 #include "corvane/bdd/ModuleBDD.h"
 
@@ -21,46 +21,6 @@ struct Genealogy {
     QTemporaryDir dir;
     std::unique_ptr<TModuleBDD> module;
 };
-
-void AddEvent(TModuleBDD& m, int person, int rank)
-{
-    TACRTable& t = m.ACRTAbleEven;
-    m.InsertInTable(t);
-    t.Fields(1).SetAsInteger(rank % 3 == 0 ? 1 : 0);
-    t.Fields(2).SetAsWideString(rank % 2 ? QStringLiteral("NAISSANCE") : QStringLiteral("PROFESSION"));
-    t.Fields(3).SetAsWideString(QStringLiteral("Donnée %1 de %2").arg(rank).arg(person));
-    t.Fields(4).SetAsInteger(person);
-    t.Fields(5).SetAsInteger(0);
-    t.Fields(8).SetAsWideString(QStringLiteral("12/03/1850"));
-    t.Fields(9).SetAsInteger(rank % 50);
-    t.Fields(14).SetAsWideString(QStringLiteral("donnee %1").arg(rank));
-    t.Fields(15).SetAsInteger(18500312);
-    t.Fields(16).SetAsInteger(rank);
-    m.PostInTable(t);
-}
-
-void BM_LoadPersonWith40Events(benchmark::State& state)
-{
-    Genealogy g;
-    TModuleBDD& m = *g.module;
-    m.StartBatch();
-    for (int p = 1; p <= 2000; ++p)
-        for (int r = 0; r < (p == 1000 ? 40 : 15); ++r)
-            AddEvent(m, p, r);
-    m.EndBatch(true);
-    TACRQuery q(&m.ACRDatabase);
-    q.SetSQL(QStringLiteral("SELECT * FROM Evenements WHERE NoPersA = :noPersA ORDER BY RANG_A"));
-    for (auto _ : state) {
-        q.SetParam(QStringLiteral("noPersA"), 1000);
-        q.Open();
-        int64_t sum = 0;
-        for (q.First(); !q.Eof(); q.Next())
-            sum += q.Fields(0).AsInt64() + q.Fields(3).AsWideString().Length();
-        benchmark::DoNotOptimize(sum);
-    }
-    state.counters["rows"] = q.RecordCount();
-}
-BENCHMARK(BM_LoadPersonWith40Events)->Unit(benchmark::kMicrosecond);
 
 void BM_NameIndexLookupIn300000Rows(benchmark::State& state)
 {

@@ -7,11 +7,15 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
 constexpr int kFirstBatch = 16;
 constexpr int kLargestBatch = 256;
+// Shapes of the statements that are not pieces of a seek.
+constexpr uint64_t kKeyOfRowText = ~uint64_t{0};
+constexpr uint64_t kMatchText = ~uint64_t{0} - 1;
 
 QString Placeholders(size_t n)
 {
@@ -21,20 +25,59 @@ QString Placeholders(size_t n)
     return q.join(QStringLiteral(", "));
 }
 
-QString Flip(const QString& op)
+}  // namespace
+
+void TACRTable::Page::Clear()
 {
-    if (op == u">")
-        return QStringLiteral("<");
-    if (op == u">=")
-        return QStringLiteral("<=");
-    if (op == u"<")
-        return QStringLiteral(">");
-    if (op == u"<=")
-        return QStringLiteral(">=");
-    return op;
+    rowids.clear();
+    cells.clear();
+    bytes.clear();
 }
 
-}  // namespace
+void TACRTable::Page::Append(sqlite3_stmt* st)
+{
+    rowids.push_back(sqlite3_column_int64(st, 0));
+    for (int i = 1; i <= columns; ++i) {
+        Cell& c = cells.emplace_back();
+        c.type = sqlite3_column_type(st, i);
+        if (c.type == SQLITE_INTEGER) {
+            c.integer = sqlite3_column_int64(st, i);
+        } else if (c.type == SQLITE_FLOAT) {
+            c.real = sqlite3_column_double(st, i);
+        } else if (c.type != SQLITE_NULL) {
+            const void* data = c.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(st, i))
+                                                     : sqlite3_column_blob(st, i);
+            c.offset = bytes.size();
+            c.size = static_cast<size_t>(sqlite3_column_bytes(st, i));
+            bytes.append(static_cast<const char*>(data), c.size);
+        }
+    }
+}
+
+TACRValue TACRTable::Page::Value(size_t row, int column) const
+{
+    const Cell& c = cells.at(row * static_cast<size_t>(columns) + static_cast<size_t>(column));
+    switch (c.type) {
+    case SQLITE_INTEGER:
+        return TACRValue(c.integer);
+    case SQLITE_FLOAT:
+        return TACRValue(c.real);
+    case SQLITE_TEXT:
+        return TACRValue(QString::fromUtf8(bytes.data() + c.offset, static_cast<qsizetype>(c.size)));
+    case SQLITE_BLOB:
+        return TACRValue(QByteArray(bytes.data() + c.offset, static_cast<qsizetype>(c.size)));
+    default:
+        return {};
+    }
+}
+
+void TACRTable::Page::Reverse()
+{
+    std::reverse(rowids.begin(), rowids.end());
+    std::reverse(cells.begin(), cells.end());
+    for (auto row = cells.begin(); row != cells.end(); row += columns)
+        std::reverse(row, row + columns);
+}
 
 TACRTable::TACRTable(TACRDatabase* database, const QString& tableName) : db_(database), tableName_(tableName) {}
 
@@ -77,6 +120,9 @@ void TACRTable::Open()
         throw EACRError(UnicodeString(u"Table introuvable : ") + UnicodeString(tableName_), SQLITE_ERROR,
                         SQLITE_ERROR);
     def_ = *def;
+    buf_.columns = spare_.columns = static_cast<int>(def_.Fields.size());
+    insertSql_.clear();
+    updateSql_.clear();
     Prepare();
     state_ = TACRState::Browse;
     db_->Attach(this);
@@ -89,12 +135,23 @@ void TACRTable::Close()
         return;
     state_ = TACRState::Inactive;
     deferred_.reset();
-    buf_.clear();
+    firstPending_ = false;
+    ForgetStatements();
+    buf_.Clear();
     pending_.clear();
     pos_ = -1;
     eof_ = bof_ = true;
     countVersion_ = -1;
     db_->Detach(this);
+}
+
+void TACRTable::ForgetStatements()
+{
+    ReleaseScan();
+    for (auto& [sql, p] : statements_)
+        sqlite3_finalize(p.raw);
+    statements_.clear();
+    texts_.clear();
 }
 
 void TACRTable::Prepare()
@@ -108,134 +165,300 @@ void TACRTable::Prepare()
                         UnicodeString(tableName_) + u")");
     if (index && IsRowIdIndex(def_, *index)) {
         keyIsRowId_ = true;
-        keys_.push_back({def_.RowIdField(), QStringLiteral("rowid")});
+        keys_.push_back({def_.RowIdField(), QStringLiteral("rowid"), QStringLiteral("rowid")});
     } else if (index) {
         descending_ = index->Descending;
         for (const QString& name : index->Fields) {
             const int field = def_.FieldIndex(name);
-            QString expr = QuoteName(def_.Fields[static_cast<size_t>(field)].Name);
+            const QString bare = QuoteName(def_.Fields[static_cast<size_t>(field)].Name);
+            QString expr = bare;
             if (def_.Fields[static_cast<size_t>(field)].IsText())
                 expr += QStringLiteral(" COLLATE ") +
                         QString::fromLatin1(index->CaseInsensitive ? kCollationCI : kCollationCS);
-            keys_.push_back({field, expr});
+            keys_.push_back({field, expr, bare});
         }
     }
     filter_ = filtered_ ? CompileACRFilter(filterText_, def_) : TACRCompiledFilter{};
-    countVersion_ = -1;
-    insertSql_.clear();
-    updateSql_.clear();
+    PrepareWindow();
 }
 
-QString TACRTable::Tuple(size_t count, bool withRowId) const
-{
-    QStringList parts;
-    for (size_t i = 0; i < count && i < keys_.size(); ++i)
-        parts << keys_[i].expr;
-    if (withRowId && !keyIsRowId_)
-        parts << QStringLiteral("rowid");
-    return u'(' + parts.join(QStringLiteral(", ")) + u')';
-}
+QString TACRTable::Column(size_t i) const { return i < keys_.size() ? keys_[i].expr : QStringLiteral("rowid"); }
 
-QString TACRTable::Compare(size_t count, bool withRowId, const QString& op, const std::vector<TACRValue>& values,
-                          std::vector<TACRValue>& binds) const
+QString TACRTable::BareColumn(size_t i) const { return i < keys_.size() ? keys_[i].bare : QStringLiteral("rowid"); }
+
+std::vector<TACRTable::Part> TACRTable::Parts(const std::vector<TACRValue>& from, bool up, bool inclusive) const
 {
-    QString condition = Tuple(count, withRowId) + u' ' + op + QStringLiteral(" (") + Placeholders(values.size()) + u')';
-    binds.insert(binds.end(), values.begin(), values.end());
-    // SQLite seeks an index on a row value only without explicit collations: a bound on the
-    // first key column alone gives the seek, the row value then selects exactly.
-    if (count >= 1 && !keyIsRowId_ && !keys_.empty() && values.size() > 1) {
-        const bool lower = op.startsWith(u'>');
-        condition = keys_[0].expr + (lower ? QStringLiteral(" >= ? AND ") : QStringLiteral(" <= ? AND ")) + condition;
-        binds.insert(binds.end() - static_cast<long>(values.size()), values.front());
+    // The rows beyond a key (k1..kn) are those equal to it on k1..ki-1 and beyond it on ki, for
+    // i from n down to 1, in that order; NULL lies below every value, so going down from a value
+    // the NULLs of its column come after the lower values.
+    std::vector<Part> parts;
+    if (from.empty()) {
+        parts.push_back({0, Op::None});
+        return parts;
     }
-    return condition;
+    for (size_t i = from.size(); i-- > 0;) {
+        const bool last = i + 1 == from.size() && inclusive;
+        const bool isNull = from[i].IsNull();
+        if (up) {
+            parts.push_back({i, last ? (isNull ? Op::None : Op::GreaterEqual) : (isNull ? Op::NotNull : Op::Greater)});
+        } else if (isNull) {
+            if (last)
+                parts.push_back({i, Op::IsNull});
+        } else {
+            parts.push_back({i, last ? Op::LessEqual : Op::Less});
+            if (i < keys_.size() && !keyIsRowId_)
+                parts.push_back({i, Op::IsNull});
+        }
+    }
+    return parts;
 }
 
-std::vector<TACRValue> TACRTable::KeyOf(const Row& row) const
+QString TACRTable::Condition(const Part& part, const std::vector<TACRValue>& from) const
+{
+    QStringList c;
+    for (size_t j = 0; j < part.equal; ++j)
+        c << (from[j].IsNull() ? BareColumn(j) + QStringLiteral(" IS NULL") : Column(j) + QStringLiteral(" = ?"));
+    const size_t k = part.equal;
+    switch (part.op) {
+    case Op::None:
+        break;
+    case Op::Greater:
+        c << Column(k) + QStringLiteral(" > ?");
+        break;
+    case Op::GreaterEqual:
+        c << Column(k) + QStringLiteral(" >= ?");
+        break;
+    case Op::Less:
+        c << Column(k) + QStringLiteral(" < ?");
+        break;
+    case Op::LessEqual:
+        c << Column(k) + QStringLiteral(" <= ?");
+        break;
+    case Op::IsNull:
+        c << BareColumn(k) + QStringLiteral(" IS NULL");
+        break;
+    case Op::NotNull:
+        c << BareColumn(k) + QStringLiteral(" IS NOT NULL");
+        break;
+    }
+    return c.isEmpty() ? QStringLiteral("1") : c.join(QStringLiteral(" AND "));
+}
+
+namespace {
+
+bool Compares(int op) { return op >= 1 && op <= 4; }
+
+}  // namespace
+
+void TACRTable::BindPart(TACRStatement& st, const Part& part, const std::vector<TACRValue>& from) const
+{
+    int n = 0;
+    for (size_t j = 0; j < part.equal; ++j)
+        if (!from[j].IsNull())
+            st.Bind(++n, from[j]);
+    if (Compares(static_cast<int>(part.op)))
+        st.Bind(++n, from[part.equal]);
+    for (const TACRValue& v : windowValues_)
+        st.Bind(++n, v);
+}
+
+void TACRTable::PrepareWindow()
+{
+    ReleaseScan();
+    texts_.clear();
+    countVersion_ = -1;
+    QStringList parts;
+    windowValues_.clear();
+    if (!filter_.Where.isEmpty()) {
+        parts << u'(' + filter_.Where + u')';
+        windowValues_ = filter_.Values;
+    }
+    // A bound is the union of the pieces of a seek from it, both ends included.
+    const auto bound = [&](const std::vector<TACRValue>& values, bool up) {
+        if (values.empty())
+            return;
+        QStringList alternatives;
+        for (const Part& part : Parts(values, up, true)) {
+            alternatives << u'(' + Condition(part, values) + u')';
+            for (size_t j = 0; j < part.equal; ++j)
+                if (!values[j].IsNull())
+                    windowValues_.push_back(values[j]);
+            if (Compares(static_cast<int>(part.op)))
+                windowValues_.push_back(values[part.equal]);
+        }
+        parts << u'(' + alternatives.join(QStringLiteral(" OR ")) + u')';
+    };
+    if (ranged_) {
+        bound(rangeLow_, true);
+        bound(rangeHigh_, false);
+    }
+    window_ = parts.join(QStringLiteral(" AND "));
+}
+
+const QString& TACRTable::PartSql(const Part& part, const std::vector<TACRValue>& from, bool up, bool count)
+{
+    uint64_t nulls = 0;
+    for (size_t j = 0; j < part.equal && j < 48; ++j)
+        if (from[j].IsNull())
+            nulls |= uint64_t{1} << j;
+    const uint64_t shape = (count ? 1u : 0u) | (up ? 2u : 0u) | (static_cast<uint64_t>(part.op) << 2) |
+                           (static_cast<uint64_t>(part.equal) << 5) | (nulls << 12);
+    if (auto it = texts_.find(shape); it != texts_.end())
+        return it->second;
+    QString sql = (count ? QStringLiteral("SELECT count(*) FROM ") : QStringLiteral("SELECT rowid, * FROM ")) +
+                  QuoteName(def_.Name) + QStringLiteral(" WHERE ") + Condition(part, from);
+    if (!window_.isEmpty())
+        sql += QStringLiteral(" AND ") + window_;
+    if (!count) {
+        QStringList order;
+        const QString dir = up ? QString() : QStringLiteral(" DESC");
+        for (const auto& k : keys_)
+            order << k.expr + dir;
+        if (!keyIsRowId_)
+            order << QStringLiteral("rowid") + dir;
+        sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+    }
+    return texts_.emplace(shape, std::move(sql)).first->second;
+}
+
+TACRStatement TACRTable::Statement(const QString& sql, sqlite3_stmt*& raw)
+{
+    TACRConnection& c = db_->Connection();
+    const auto prepare = [&](unsigned flags) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray u = sql.toUtf8();
+        const int rc = sqlite3_prepare_v3(c.Handle(), u.constData(), static_cast<int>(u.size()), flags, &st, nullptr);
+        if (rc != SQLITE_OK)
+            RaiseACRError(c.Handle(), rc, UnicodeString(sql));
+        return st;
+    };
+    PreparedStatement& p = statements_[sql];
+    if (!p.raw)
+        p.raw = prepare(SQLITE_PREPARE_PERSISTENT);
+    if (p.busy) {
+        // The same text already walks: a statement of its own, finalized after use.
+        raw = prepare(0);
+        return TACRStatement(c, raw, nullptr);
+    }
+    p.busy = true;
+    raw = p.raw;
+    return TACRStatement(c, p.raw, &p.busy);
+}
+
+TACRTable::Scan TACRTable::StartScan(std::vector<TACRValue> from, std::vector<Part> parts, bool up)
+{
+    Scan scan;
+    scan.from = std::move(from);
+    scan.parts = std::move(parts);
+    scan.up = up;
+    return scan;
+}
+
+bool TACRTable::ReadScan(Scan& scan, Page& page, size_t limit)
+{
+    while (page.Size() < limit) {
+        if (!scan.st) {
+            if (scan.part >= scan.parts.size())
+                return false;
+            const Part& part = scan.parts[scan.part];
+            scan.st.emplace(Statement(PartSql(part, scan.from, scan.up, false), scan.raw));
+            BindPart(*scan.st, part, scan.from);
+        }
+        if (scan.st->Step()) {
+            page.Append(scan.raw);
+        } else {
+            scan.st.reset();
+            ++scan.part;
+        }
+    }
+    return true;
+}
+
+int64_t TACRTable::CountFrom(const std::vector<TACRValue>& from, bool up, bool inclusive)
+{
+    int64_t n = 0;
+    for (const Part& part : Parts(from, up, inclusive)) {
+        sqlite3_stmt* raw = nullptr;
+        TACRStatement st = Statement(PartSql(part, from, up, true), raw);
+        BindPart(st, part, from);
+        if (st.Step())
+            n += st.ColumnInt64(0);
+    }
+    return n;
+}
+
+std::vector<TACRValue> TACRTable::KeyOf(const Page& page, size_t row) const
 {
     std::vector<TACRValue> key;
-    if (keyIsRowId_) {
-        key.emplace_back(row.rowid);
-        return key;
-    }
-    for (const auto& k : keys_)
-        key.push_back(row.values[static_cast<size_t>(k.field)]);
-    key.emplace_back(row.rowid);
+    if (!keyIsRowId_)
+        for (const auto& k : keys_)
+            key.push_back(page.Value(row, k.field));
+    key.emplace_back(page.rowids[row]);
     return key;
 }
 
-QString TACRTable::WindowWhere(std::vector<TACRValue>& binds) const
+const std::vector<TACRValue>& TACRTable::RangeBound(bool up) const
 {
-    QStringList parts;
-    if (!filter_.Where.isEmpty()) {
-        parts << filter_.Where;
-        binds.insert(binds.end(), filter_.Values.begin(), filter_.Values.end());
-    }
-    if (ranged_) {
-        if (!rangeLow_.empty())
-            parts << Compare(rangeLow_.size(), false, QStringLiteral(">="), rangeLow_, binds);
-        if (!rangeHigh_.empty())
-            parts << Compare(rangeHigh_.size(), false, QStringLiteral("<="), rangeHigh_, binds);
-    }
-    return parts.join(QStringLiteral(" AND "));
-}
-
-std::vector<TACRTable::Row> TACRTable::Fetch(bool forward, const Seek* seek, int limit, bool withWindow)
-{
-    std::vector<TACRValue> binds;
-    QString sql = QStringLiteral("SELECT rowid, * FROM ") + QuoteName(def_.Name) + QStringLiteral(" WHERE 1");
-    if (withWindow) {
-        const QString window = WindowWhere(binds);
-        if (!window.isEmpty())
-            sql += QStringLiteral(" AND ") + window;
-    }
-    const bool ascending = forward != descending_;
-    if (seek) {
-        const size_t n = seek->values.size() - (seek->withRowId && !keyIsRowId_ ? 1 : 0);
-        if (seek->op == u"=") {
-            for (size_t i = 0; i < n; ++i)
-                sql += QStringLiteral(" AND ") + keys_[i].expr + QStringLiteral(" = ?");
-            binds.insert(binds.end(), seek->values.begin(), seek->values.end());
-        } else {
-            const QString op = forward != descending_ ? seek->op : Flip(seek->op);
-            sql += QStringLiteral(" AND ") + Compare(n, seek->withRowId, op, seek->values, binds);
-        }
-    }
-    QStringList order;
-    const QString dir = ascending ? QString() : QStringLiteral(" DESC");
-    for (const auto& k : keys_)
-        order << k.expr + dir;
-    if (!keyIsRowId_)
-        order << QStringLiteral("rowid") + dir;
-    sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT ?");
-    binds.emplace_back(limit);
-
-    auto st = db_->Connection().Prepare(sql);
-    for (size_t i = 0; i < binds.size(); ++i)
-        st.Bind(static_cast<int>(i + 1), binds[i]);
-    std::vector<Row> rows;
-    const int n = static_cast<int>(def_.Fields.size());
-    while (st.Step()) {
-        Row r;
-        r.rowid = st.ColumnInt64(0);
-        r.values.reserve(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i)
-            r.values.push_back(st.Column(i + 1));
-        rows.push_back(std::move(r));
-    }
-    return rows;
+    static const std::vector<TACRValue> none;
+    if (!ranged_)
+        return none;
+    return up ? rangeLow_ : rangeHigh_;
 }
 
 int64_t TACRTable::ChangeStamp() const { return sqlite3_total_changes64(db_->Connection().Handle()); }
 
 bool TACRTable::Stale() const { return fetchedAt_ != ChangeStamp(); }
 
-void TACRTable::Load(std::vector<Row> rows, int pos)
+bool TACRTable::Jump(const std::vector<TACRValue>& from, std::vector<Part> parts, bool forward)
 {
-    deferred_.reset();
-    buf_ = std::move(rows);
-    pos_ = pos;
+    ReleaseScan();
+    nextBatch_ = kFirstBatch;
+    Scan scan = StartScan(from, std::move(parts), forward != descending_);
+    spare_.Clear();
+    ReadScan(scan, spare_, static_cast<size_t>(nextBatch_));
+    if (spare_.Size() == 0)
+        return false;
+    if (!forward)
+        spare_.Reverse();
+    std::swap(buf_, spare_);
+    pos_ = forward ? 0 : static_cast<int>(buf_.Size()) - 1;
     fetchedAt_ = ChangeStamp();
+    deferred_.reset();
+    firstPending_ = false;
+    fromFirst_ = fromLast_ = 0;
+    return true;
+}
+
+bool TACRTable::ReadOn(bool forward)
+{
+    const bool up = forward != descending_;
+    if (Stale()) {
+        fromFirst_ = fromLast_ = 0;
+        ReleaseScan();
+    }
+    if (!scan_ || scan_->up != up) {
+        std::vector<TACRValue> key = CurrentKey();
+        std::vector<Part> parts = Parts(key, up, false);
+        scan_.emplace(StartScan(std::move(key), std::move(parts), up));
+    }
+    nextBatch_ = std::min(nextBatch_ * 4, kLargestBatch);
+    spare_.Clear();
+    if (!ReadScan(*scan_, spare_, static_cast<size_t>(nextBatch_)))
+        ReleaseScan();
+    if (spare_.Size() == 0)
+        return false;
+    if (!forward)
+        spare_.Reverse();
+    std::swap(buf_, spare_);
+    pos_ = forward ? 0 : static_cast<int>(buf_.Size()) - 1;
+    fetchedAt_ = ChangeStamp();
+    return true;
+}
+
+void TACRTable::ReleaseScansOfDatabase()
+{
+    for (TACRTable* t : db_->tables_)
+        t->ReleaseScan();
 }
 
 void TACRTable::CheckBrowseMode()
@@ -248,22 +471,43 @@ void TACRTable::CheckBrowseMode()
 void TACRTable::First()
 {
     CheckBrowseMode();
-    nextBatch_ = kFirstBatch;
-    Load(Fetch(true, nullptr, nextBatch_), 0);
+    const bool up = !descending_;
+    const std::vector<TACRValue>& bound = RangeBound(up);
+    if (!Jump(bound, Parts(bound, up, true), true))
+        Empty();
     bof_ = true;
-    eof_ = buf_.empty();
+    eof_ = !HasCurrentRow();
+    fromFirst_ = eof_ ? 0 : 1;
 }
 
 void TACRTable::Last()
 {
     CheckBrowseMode();
-    nextBatch_ = kFirstBatch;
-    auto rows = Fetch(false, nullptr, nextBatch_);
-    std::reverse(rows.begin(), rows.end());
-    const int pos = static_cast<int>(rows.size()) - 1;
-    Load(std::move(rows), pos);
+    const bool up = descending_;
+    const std::vector<TACRValue>& bound = RangeBound(up);
+    if (!Jump(bound, Parts(bound, up, true), false))
+        Empty();
     eof_ = true;
-    bof_ = buf_.empty();
+    bof_ = !HasCurrentRow();
+    fromLast_ = bof_ ? 0 : 1;
+}
+
+void TACRTable::Empty()
+{
+    ReleaseScan();
+    buf_.Clear();
+    pos_ = -1;
+    deferred_.reset();
+    firstPending_ = false;
+    fetchedAt_ = ChangeStamp();
+    fromFirst_ = fromLast_ = 0;
+}
+
+void TACRTable::FirstWhenNeeded()
+{
+    ReleaseScan();
+    deferred_.reset();
+    firstPending_ = true;
 }
 
 void TACRTable::Next()
@@ -277,18 +521,16 @@ void TACRTable::Next()
         return;
     }
     bof_ = false;
-    if (pos_ + 1 < static_cast<int>(buf_.size()) && !Stale()) {
+    if (pos_ + 1 < static_cast<int>(buf_.Size()) && !Stale()) {
         ++pos_;
-        return;
-    }
-    nextBatch_ = std::min(nextBatch_ * 4, kLargestBatch);
-    const Seek seek{KeyOf(buf_[static_cast<size_t>(pos_)]), true, QStringLiteral(">")};
-    auto rows = Fetch(true, &seek, nextBatch_);
-    if (rows.empty()) {
+    } else if (!ReadOn(true)) {
         eof_ = true;
         return;
     }
-    Load(std::move(rows), 0);
+    if (fromFirst_)
+        ++fromFirst_;
+    if (fromLast_)
+        --fromLast_;
 }
 
 void TACRTable::Prior()
@@ -304,36 +546,31 @@ void TACRTable::Prior()
     eof_ = false;
     if (pos_ > 0 && !Stale()) {
         --pos_;
-        return;
-    }
-    nextBatch_ = std::min(nextBatch_ * 4, kLargestBatch);
-    const Seek seek{KeyOf(buf_[static_cast<size_t>(pos_)]), true, QStringLiteral(">")};
-    auto rows = Fetch(false, &seek, nextBatch_);
-    if (rows.empty()) {
+    } else if (!ReadOn(false)) {
         bof_ = true;
         return;
     }
-    std::reverse(rows.begin(), rows.end());
-    const int pos = static_cast<int>(rows.size()) - 1;
-    Load(std::move(rows), pos);
+    if (fromFirst_)
+        --fromFirst_;
+    if (fromLast_)
+        ++fromLast_;
 }
 
 bool TACRTable::IsEmpty()
 {
     RequireActive();
-    return Fetch(true, nullptr, 1).empty();
+    Scan scan = StartScan({}, Parts({}, true, true), true);
+    spare_.Clear();
+    ReadScan(scan, spare_, 1);
+    return spare_.Size() == 0;
 }
 
 void TACRTable::PositionFrom(const std::vector<TACRValue>& keyWithRowId, bool inclusive)
 {
-    nextBatch_ = kFirstBatch;
-    const Seek seek{keyWithRowId, true, inclusive ? QStringLiteral(">=") : QStringLiteral(">")};
-    auto rows = Fetch(true, &seek, nextBatch_);
-    if (rows.empty()) {
+    if (!Jump(keyWithRowId, Parts(keyWithRowId, !descending_, inclusive), true)) {
         Last();
         return;
     }
-    Load(std::move(rows), 0);
     eof_ = bof_ = false;
 }
 
@@ -345,25 +582,32 @@ void TACRTable::Refresh()
         state_ = TACRState::Browse;
         pending_.clear();
     }
+    ReleaseScan();
     if (HasCurrentRow())
-        PositionFrom(KeyOf(buf_[static_cast<size_t>(pos_)]), true);
+        PositionFrom(CurrentKey(), true);
     else
         First();
+}
+
+std::vector<TACRValue> TACRTable::SeekValues(const std::vector<TACRValue>& values) const
+{
+    // A text column holds the empty text for NULL: a NULL sought there is the empty text.
+    std::vector<TACRValue> out(values.begin(), values.begin() + static_cast<long>(std::min(values.size(), keys_.size())));
+    for (size_t i = 0; i < out.size(); ++i)
+        if (out[i].IsNull() && !keyIsRowId_ && def_.Fields[static_cast<size_t>(keys_[i].field)].IsText())
+            out[i] = TACRValue(QStringLiteral(""));
+    return out;
 }
 
 bool TACRTable::FindKey(const std::vector<TACRValue>& values)
 {
     CheckBrowseMode();
-    const size_t n = std::min(values.size(), keys_.size());
+    std::vector<TACRValue> from = SeekValues(values);
+    const size_t n = from.size();
     if (n == 0)
         return false;
-    nextBatch_ = kFirstBatch;
-    const Seek seek{std::vector<TACRValue>(values.begin(), values.begin() + static_cast<long>(n)), false,
-                    QStringLiteral("=")};
-    auto rows = Fetch(true, &seek, nextBatch_);
-    if (rows.empty())
+    if (!Jump(from, {{n, Op::None}}, true))
         return false;
-    Load(std::move(rows), 0);
     eof_ = bof_ = false;
     return true;
 }
@@ -371,33 +615,32 @@ bool TACRTable::FindKey(const std::vector<TACRValue>& values)
 void TACRTable::FindNearest(const std::vector<TACRValue>& values, bool exclusive)
 {
     CheckBrowseMode();
-    const size_t n = std::min(values.size(), keys_.size());
-    if (n == 0) {
+    const std::vector<TACRValue> from = SeekValues(values);
+    if (from.empty()) {
         First();
         return;
     }
-    nextBatch_ = kFirstBatch;
-    const Seek seek{std::vector<TACRValue>(values.begin(), values.begin() + static_cast<long>(n)), false,
-                    exclusive ? QStringLiteral(">") : QStringLiteral(">=")};
-    auto rows = Fetch(true, &seek, nextBatch_);
-    eof_ = rows.empty();
+    if (!Jump(from, Parts(from, !descending_, !exclusive), true))
+        Empty();
+    eof_ = !HasCurrentRow();
     bof_ = false;
-    Load(std::move(rows), eof_ ? -1 : 0);
 }
 
 void TACRTable::SetIndexName(const QString& name)
 {
+    if (Active() && name.compare(indexName_, Qt::CaseInsensitive) == 0)
+        return;
     if (Active())
         CheckBrowseMode();
     indexName_ = name;
     if (!Active())
         return;
     const std::optional<int64_t> rowid =
-        HasCurrentRow() ? std::optional<int64_t>(buf_[static_cast<size_t>(pos_)].rowid) : std::nullopt;
+        HasCurrentRow() ? std::optional<int64_t>(buf_.rowids[static_cast<size_t>(pos_)]) : std::nullopt;
     Prepare();
-    const auto row = rowid ? ReadRow(*rowid) : std::nullopt;
-    if (row && MatchesWindow(row->rowid))
-        PositionFrom(KeyOf(*row), true);
+    const auto key = rowid ? KeyOfRow(*rowid) : std::nullopt;
+    if (key && MatchesWindow(*rowid))
+        PositionFrom(*key, true);
     else
         First();
 }
@@ -408,7 +651,7 @@ void TACRTable::SetFilter(const QString& text)
     if (Active() && filtered_) {
         CheckBrowseMode();
         Prepare();
-        First();
+        FirstWhenNeeded();
     }
 }
 
@@ -420,18 +663,17 @@ void TACRTable::SetFiltered(bool on)
     if (Active()) {
         CheckBrowseMode();
         Prepare();
-        First();
+        FirstWhenNeeded();
     }
 }
 
 void TACRTable::SetRange(const std::vector<TACRValue>& low, const std::vector<TACRValue>& high)
 {
     RequireActive();
-    rangeLow_ = std::vector<TACRValue>(low.begin(), low.begin() + static_cast<long>(std::min(low.size(), keys_.size())));
-    rangeHigh_ =
-        std::vector<TACRValue>(high.begin(), high.begin() + static_cast<long>(std::min(high.size(), keys_.size())));
+    rangeLow_ = SeekValues(low);
+    rangeHigh_ = SeekValues(high);
     ranged_ = true;
-    countVersion_ = -1;
+    PrepareWindow();
     First();
 }
 
@@ -440,7 +682,7 @@ void TACRTable::CancelRange()
     ranged_ = false;
     rangeLow_.clear();
     rangeHigh_.clear();
-    countVersion_ = -1;
+    PrepareWindow();
     if (Active())
         First();
 }
@@ -451,14 +693,12 @@ int TACRTable::RecordCount()
     const int64_t version = db_->Connection().DataVersion();
     if (version == countVersion_)
         return count_;
-    std::vector<TACRValue> binds;
     QString sql = QStringLiteral("SELECT count(*) FROM ") + QuoteName(def_.Name);
-    const QString window = WindowWhere(binds);
-    if (!window.isEmpty())
-        sql += QStringLiteral(" WHERE ") + window;
+    if (!window_.isEmpty())
+        sql += QStringLiteral(" WHERE ") + window_;
     auto st = db_->Connection().Prepare(sql);
-    for (size_t i = 0; i < binds.size(); ++i)
-        st.Bind(static_cast<int>(i + 1), binds[i]);
+    for (size_t i = 0; i < windowValues_.size(); ++i)
+        st.Bind(static_cast<int>(i + 1), windowValues_[i]);
     count_ = st.Step() ? static_cast<int>(st.ColumnInt64(0)) : 0;
     countVersion_ = version;
     return count_;
@@ -469,18 +709,14 @@ int TACRTable::RecNo()
     RequireActive();
     if (!HasCurrentRow() || state_ == TACRState::Insert)
         return 0;
-    std::vector<TACRValue> binds;
-    QString sql = QStringLiteral("SELECT count(*) FROM ") + QuoteName(def_.Name) + QStringLiteral(" WHERE 1");
-    const QString window = WindowWhere(binds);
-    if (!window.isEmpty())
-        sql += QStringLiteral(" AND ") + window;
-    const auto key = KeyOf(buf_[static_cast<size_t>(pos_)]);
-    sql += QStringLiteral(" AND ") + Compare(keys_.size(), true, descending_ ? QStringLiteral(">") : QStringLiteral("<"),
-                                             key, binds);
-    auto st = db_->Connection().Prepare(sql);
-    for (size_t i = 0; i < binds.size(); ++i)
-        st.Bind(static_cast<int>(i + 1), binds[i]);
-    return st.Step() ? static_cast<int>(st.ColumnInt64(0)) + 1 : 0;
+    if (Stale())
+        fromFirst_ = fromLast_ = 0;
+    if (fromFirst_)
+        return fromFirst_;
+    // After a jump: the rows from here to the end are counted once, from a search of the index.
+    if (!fromLast_)
+        fromLast_ = static_cast<int>(CountFrom(CurrentKey(), !descending_, true));
+    return RecordCount() - fromLast_ + 1;
 }
 
 void TACRTable::SetRecNo(int recNo)
@@ -490,61 +726,70 @@ void TACRTable::SetRecNo(int recNo)
         First();
         return;
     }
-    std::vector<TACRValue> binds;
-    QString sql = QStringLiteral("SELECT rowid, * FROM ") + QuoteName(def_.Name);
-    const QString window = WindowWhere(binds);
-    if (!window.isEmpty())
-        sql += QStringLiteral(" WHERE ") + window;
+    QString sql = QStringLiteral("SELECT rowid FROM ") + QuoteName(def_.Name);
+    if (!window_.isEmpty())
+        sql += QStringLiteral(" WHERE ") + window_;
     QStringList order;
     const QString dir = descending_ ? QStringLiteral(" DESC") : QString();
     for (const auto& k : keys_)
         order << k.expr + dir;
     if (!keyIsRowId_)
         order << QStringLiteral("rowid") + dir;
-    // Positioning by number is the one place that counts rows: the Parts set it rarely.
+    // Positioning by number is the one place that counts rows: the callers set it rarely.
     sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT 1 OFFSET ?");
-    binds.emplace_back(recNo - 1);
-    std::optional<Row> row;
+    std::optional<int64_t> rowid;
     {
         auto st = db_->Connection().Prepare(sql);
-        for (size_t i = 0; i < binds.size(); ++i)
-            st.Bind(static_cast<int>(i + 1), binds[i]);
-        if (st.Step()) {
-            row = Row{st.ColumnInt64(0), {}};
-            for (size_t i = 0; i < def_.Fields.size(); ++i)
-                row->values.push_back(st.Column(static_cast<int>(i + 1)));
-        }
+        int n = 0;
+        for (const TACRValue& v : windowValues_)
+            st.Bind(++n, v);
+        st.Bind(n + 1, recNo - 1);
+        if (st.Step())
+            rowid = st.ColumnInt64(0);
     }
-    if (row)
-        PositionFrom(KeyOf(*row), true);
-    else
+    const auto key = rowid ? KeyOfRow(*rowid) : std::nullopt;
+    if (!key) {
         Last();
+        return;
+    }
+    PositionFrom(*key, true);
+    fromFirst_ = recNo;
 }
 
-std::optional<TACRTable::Row> TACRTable::ReadRow(int64_t rowid)
+std::optional<std::vector<TACRValue>> TACRTable::KeyOfRow(int64_t rowid)
 {
-    auto st = db_->Connection().Prepare(QStringLiteral("SELECT rowid, * FROM ") + QuoteName(def_.Name) +
-                                        QStringLiteral(" WHERE rowid=?"));
+    QString& sql = texts_[kKeyOfRowText];
+    if (sql.isEmpty()) {
+        QStringList cols;
+        if (!keyIsRowId_)
+            for (const auto& k : keys_)
+                cols << k.bare;
+        cols << QStringLiteral("rowid");
+        sql = QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+              QuoteName(def_.Name) + QStringLiteral(" WHERE rowid=?");
+    }
+    auto st = db_->Connection().Prepare(sql);
     st.Bind(1, rowid);
     if (!st.Step())
         return std::nullopt;
-    Row r{st.ColumnInt64(0), {}};
-    for (size_t i = 0; i < def_.Fields.size(); ++i)
-        r.values.push_back(st.Column(static_cast<int>(i + 1)));
-    return r;
+    std::vector<TACRValue> key;
+    for (int i = 0; i < st.ColumnCount(); ++i)
+        key.push_back(st.Column(i));
+    return key;
 }
 
 bool TACRTable::MatchesWindow(int64_t rowid)
 {
-    std::vector<TACRValue> binds;
-    QString sql = QStringLiteral("SELECT 1 FROM ") + QuoteName(def_.Name) + QStringLiteral(" WHERE rowid=?");
-    binds.emplace_back(rowid);
-    const QString window = WindowWhere(binds);
-    if (!window.isEmpty())
-        sql += QStringLiteral(" AND ") + window;
+    QString& sql = texts_[kMatchText];
+    if (sql.isEmpty()) {
+        sql = QStringLiteral("SELECT 1 FROM ") + QuoteName(def_.Name) + QStringLiteral(" WHERE rowid=?");
+        if (!window_.isEmpty())
+            sql += QStringLiteral(" AND ") + window_;
+    }
     auto st = db_->Connection().Prepare(sql);
-    for (size_t i = 0; i < binds.size(); ++i)
-        st.Bind(static_cast<int>(i + 1), binds[i]);
+    st.Bind(1, rowid);
+    for (size_t i = 0; i < windowValues_.size(); ++i)
+        st.Bind(static_cast<int>(i + 2), windowValues_[i]);
     return st.Step();
 }
 
@@ -625,11 +870,11 @@ void TACRTable::Post()
         auto& c = db_->Connection();
         const QString& sql = WriteSql(inserting);
         if (!inserting) {
-            const Row& current = buf_[static_cast<size_t>(pos_)];
-            rowid = current.rowid;
-            oldKey = KeyOf(current);
+            rowid = buf_.rowids[static_cast<size_t>(pos_)];
+            oldKey = CurrentKey();
         }
         if (!sql.isEmpty()) {
+            ReleaseScansOfDatabase();
             auto st = c.Prepare(sql);
             int n = 0;
             for (const auto& value : pending_)
@@ -653,14 +898,20 @@ void TACRTable::Post()
     }
     state_ = TACRState::Browse;
     pending_.clear();
+    firstPending_ = false;
     deferred_ = Deferred{rowid, std::move(oldKey), inserting};
 }
 
 void TACRTable::Resolve() const
 {
+    auto* self = const_cast<TACRTable*>(this);
+    if (firstPending_) {
+        self->firstPending_ = false;
+        self->First();
+        return;
+    }
     if (!deferred_)
         return;
-    auto* self = const_cast<TACRTable*>(this);
     const Deferred d = std::move(*self->deferred_);
     self->deferred_.reset();
     self->PlaceAfterPost(d.rowid, d.oldKey, d.inserting);
@@ -668,12 +919,12 @@ void TACRTable::Resolve() const
 
 void TACRTable::PlaceAfterPost(int64_t rowid, const std::vector<TACRValue>& oldKey, bool inserting)
 {
-    if (MatchesWindow(rowid)) {
-        PositionFrom(KeyOf(*ReadRow(rowid)), true);
+    const auto key = KeyOfRow(rowid);
+    if (key && MatchesWindow(rowid)) {
+        PositionFrom(*key, true);
     } else if (inserting) {
-        const auto row = ReadRow(rowid);
-        if (row)
-            PositionFrom(KeyOf(*row), false);
+        if (key)
+            PositionFrom(*key, false);
         else
             First();
     } else {
@@ -684,7 +935,7 @@ void TACRTable::PlaceAfterPost(int64_t rowid, const std::vector<TACRValue>& oldK
 bool TACRTable::HasCurrentRow() const
 {
     Resolve();
-    return pos_ >= 0 && pos_ < static_cast<int>(buf_.size());
+    return pos_ >= 0 && pos_ < static_cast<int>(buf_.Size());
 }
 
 void TACRTable::Delete()
@@ -696,12 +947,13 @@ void TACRTable::Delete()
     }
     if (!HasCurrentRow())
         throw EACRError(UnicodeString(u"Aucun enregistrement courant : ") + UnicodeString(tableName_));
-    const Row& current = buf_[static_cast<size_t>(pos_)];
-    const auto key = KeyOf(current);
+    const int64_t rowid = buf_.rowids[static_cast<size_t>(pos_)];
+    const auto key = CurrentKey();
+    ReleaseScansOfDatabase();
     try {
         auto st = db_->Connection().Prepare(QStringLiteral("DELETE FROM ") + QuoteName(def_.Name) +
                                             QStringLiteral(" WHERE rowid=?"));
-        st.Bind(1, current.rowid);
+        st.Bind(1, rowid);
         st.Run();
     } catch (const EACRError& e) {
         if (HandleError(OnDeleteError, e))
@@ -730,9 +982,11 @@ TACRValue TACRTable::FieldValue(int index) const
     const auto i = static_cast<size_t>(index);
     if (i < pending_.size() && pending_[i])
         return *pending_[i];
+    if (i >= def_.Fields.size())
+        throw std::out_of_range("TACRTable::FieldValue");
     if (state_ == TACRState::Insert || !HasCurrentRow())
         return {};
-    return buf_[static_cast<size_t>(pos_)].values.at(i);
+    return buf_.Value(static_cast<size_t>(pos_), index);
 }
 
 void TACRTable::SetFieldValue(int index, const TACRValue& value)
@@ -740,12 +994,11 @@ void TACRTable::SetFieldValue(int index, const TACRValue& value)
     if (state_ != TACRState::Edit && state_ != TACRState::Insert)
         throw EACRError(UnicodeString(u"La table n'est pas en mode édition : ") + UnicodeString(tableName_));
     const TACRFieldDef& f = def_.Fields.at(static_cast<size_t>(index));
+    // A text is stored whole whatever the column's declared size: SQLite holds any length, and
+    // a caller that shows or keys on a shorter text cuts it itself.
     TACRValue v = value;
     if (f.IsText()) {
-        QString text = value.AsText();
-        if (f.Size > 0 && text.size() > f.Size)
-            text.truncate(f.Size);
-        v = TACRValue(text);
+        v = TACRValue(value.AsText());
     } else if (f.IsInteger() && !value.IsNull()) {
         v = TACRValue(value.AsInt64());
     } else if (f.DataType == TACRFieldType::Double && !value.IsNull()) {

@@ -1,16 +1,25 @@
 #pragma once
 // The table cursor: rows of one table in the order of one of its indexes (the index's columns
 // with their collations, then the row id), optionally restricted by a filter and a key range.
-// Rows are read in batches by key, never by offset, and each batch's statement is reset at once,
-// so that a cursor never keeps a read transaction open. A filter is live: a row edited out of it
-// leaves the set and the cursor moves to the next row that matches.
+// NULL comes first in an ascending index, as SQLite orders it, for seeks and ranges as well.
+// A jump (First, Last, FindKey, FindNearest, a range...) reads a first page of rows through a
+// search of the index and resets its statement at once. A walk beyond that page goes on with one
+// statement that steps as the cursor moves, a page ahead; it is reset at the end of the walk, at
+// the next jump, before this or any other cursor of the database writes, and when the connection's
+// data changed under it, the walk then going on from the current row's key. So only a walk left
+// half-way holds a read transaction, until its cursor moves again, writes or closes. Record
+// numbers follow the walk and are counted only when asked after a jump. A filter is live: a row
+// edited out of it leaves the set and the cursor moves to the next row that matches.
 
 #include "platform/acr/AcrField.h"
+#include "platform/acr/AcrConnection.h"
 #include "platform/acr/AcrFilter.h"
 
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class TACRDatabase;
@@ -105,39 +114,92 @@ public:
     bool HasCurrentRow() const;
 
 private:
-    struct Row {
-        int64_t rowid;
-        std::vector<TACRValue> values;
+    // One column of a row read ahead, as SQLite gave it: a text or a blob is converted only when
+    // the column is read.
+    struct Cell {
+        int type = 0;  // SQLite's storage class
+        int64_t integer = 0;
+        double real = 0;
+        size_t offset = 0;
+        size_t size = 0;
     };
-    struct Seek {
-        std::vector<TACRValue> values;  // leading key values, then the row id when withRowId
-        bool withRowId = false;
-        QString op;  // ">", ">=", "=" on the prefix
+    // Rows read ahead in the order of the walk; the buffers are kept from one read to the next.
+    struct Page {
+        std::vector<int64_t> rowids;
+        std::vector<Cell> cells;  // the columns of each row in turn
+        std::string bytes;        // the texts and blobs of the cells
+        int columns = 0;
+
+        size_t Size() const { return rowids.size(); }
+        void Clear();
+        void Append(sqlite3_stmt* st);
+        TACRValue Value(size_t row, int column) const;
+        void Reverse();
+    };
+    // One piece of a seek: the leading columns held equal to the key, then a comparison on the
+    // next one. Each piece is one range of the index, so that every seek is a search of it.
+    enum class Op { None, Greater, GreaterEqual, Less, LessEqual, IsNull, NotNull };
+    struct Part {
+        size_t equal = 0;
+        Op op = Op::None;
+    };
+    // The rows from a key in one direction of the values, piece after piece; its statement stays
+    // open while the cursor walks on (see Next).
+    struct Scan {
+        std::vector<TACRValue> from;
+        std::vector<Part> parts;
+        size_t part = 0;
+        bool up = true;
+        std::optional<TACRStatement> st;
+        sqlite3_stmt* raw = nullptr;
+    };
+    struct PreparedStatement {
+        sqlite3_stmt* raw = nullptr;
+        bool busy = false;
     };
 
     void RequireActive() const;
     void Prepare();
-    std::vector<Row> Fetch(bool forward, const Seek* seek, int limit, bool withWindow = true);
-    QString WindowWhere(std::vector<TACRValue>& binds) const;
-    QString Tuple(size_t count, bool withRowId) const;
-    // "(keys[, rowid]) op (values)" with its values appended to binds.
-    QString Compare(size_t count, bool withRowId, const QString& op, const std::vector<TACRValue>& values,
-                    std::vector<TACRValue>& binds) const;
-    std::vector<TACRValue> KeyOf(const Row& row) const;
-    void Load(std::vector<Row> rows, int pos);
+    void PrepareWindow();
+    std::vector<Part> Parts(const std::vector<TACRValue>& from, bool up, bool inclusive) const;
+    const QString& PartSql(const Part& part, const std::vector<TACRValue>& from, bool up, bool count);
+    TACRStatement Statement(const QString& sql, sqlite3_stmt*& raw);
+    void BindPart(TACRStatement& st, const Part& part, const std::vector<TACRValue>& from) const;
+    Scan StartScan(std::vector<TACRValue> from, std::vector<Part> parts, bool up);
+    // Appends up to limit rows; false once the scan has no more rows (its statement then reset).
+    bool ReadScan(Scan& scan, Page& page, size_t limit);
+    // The first page of rows from a key (all rows when empty); true when rows came.
+    bool Jump(const std::vector<TACRValue>& from, std::vector<Part> parts, bool forward);
+    // The page after (or before) the current one, from the walk's statement; false at the end.
+    bool ReadOn(bool forward);
+    void ReleaseScan() { scan_.reset(); }
+    void ReleaseScansOfDatabase();
+    void Empty();
+    // A filter just changed: the cursor goes to the first row when a row is next needed.
+    void FirstWhenNeeded();
+    // The leading key values of a seek, as the columns hold them.
+    std::vector<TACRValue> SeekValues(const std::vector<TACRValue>& values) const;
+    const std::vector<TACRValue>& RangeBound(bool up) const;
+    QString Column(size_t i) const;
+    QString BareColumn(size_t i) const;
+    QString Condition(const Part& part, const std::vector<TACRValue>& from) const;
+    int64_t CountFrom(const std::vector<TACRValue>& from, bool up, bool inclusive);
+    std::vector<TACRValue> KeyOf(const Page& page, size_t row) const;
+    std::vector<TACRValue> CurrentKey() const { return KeyOf(buf_, static_cast<size_t>(pos_)); }
     void PositionFrom(const std::vector<TACRValue>& keyWithRowId, bool inclusive);
     // The cursor's place after a post is found when it is next needed: a run of inserts then
     // costs one statement per row.
     void Resolve() const;
     void PlaceAfterPost(int64_t rowid, const std::vector<TACRValue>& oldKey, bool inserting);
     bool MatchesWindow(int64_t rowid);
-    std::optional<Row> ReadRow(int64_t rowid);
+    std::optional<std::vector<TACRValue>> KeyOfRow(int64_t rowid);
     // Gives the error to the handler and cancels the pending row; true when the handler aborted.
     bool HandleError(const TACRErrorEvent& handler, const EACRError& error);
     void CheckBrowseMode();
     const QString& WriteSql(bool inserting);
     bool Stale() const;
     int64_t ChangeStamp() const;
+    void ForgetStatements();
 
     TACRDatabase* db_ = nullptr;
     QString tableName_;
@@ -148,23 +210,35 @@ private:
     std::vector<TACRValue> rangeLow_;
     std::vector<TACRValue> rangeHigh_;
     bool ranged_ = false;
+    // The filter and the range as one condition, with its values.
+    QString window_;
+    std::vector<TACRValue> windowValues_;
 
     TACRTableDef def_;
     struct KeyColumn {
         int field;
-        QString expr;
+        QString expr;  // with the index's collation
+        QString bare;
     };
     std::vector<KeyColumn> keys_;
     bool descending_ = false;
     bool keyIsRowId_ = false;  // the primary index on the auto-increment column
 
     TACRState state_ = TACRState::Inactive;
-    std::vector<Row> buf_;
+    Page buf_;
+    Page spare_;
     int pos_ = -1;
     bool eof_ = true;
     bool bof_ = true;
     int nextBatch_ = 16;
     int64_t fetchedAt_ = 0;
+    std::optional<Scan> scan_;
+    // The statements of this cursor by text, and the texts by shape for the current index and window.
+    std::unordered_map<QString, PreparedStatement> statements_;
+    std::unordered_map<uint64_t, QString> texts_;
+    // The current row's number counted from the first row or from the last one; 0 when unknown.
+    int fromFirst_ = 0;
+    int fromLast_ = 0;
     std::vector<std::optional<TACRValue>> pending_;
     std::vector<bool> written_;
     std::map<std::vector<bool>, QString> insertSql_;
@@ -175,6 +249,7 @@ private:
         bool inserting;
     };
     std::optional<Deferred> deferred_;
+    bool firstPending_ = false;
 
     int64_t countVersion_ = -1;
     int count_ = 0;

@@ -4,6 +4,10 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,13 +105,16 @@ TEST_F(AcrTable, KeyLookupsUseTheIndex)
             detail += st.Column(3).AsText() + u'\n';
         return detail;
     };
-    // The form of the cursor's batches: a bound on the first key column, then the row value.
-    EXPECT_TRUE(plan(QStringLiteral("SELECT rowid, * FROM \"Gens\" WHERE 1 AND \"Ville\" COLLATE ACR_CS >= ? AND "
-                                    "(\"Ville\" COLLATE ACR_CS, \"Age\", rowid) > (?, ?, ?)"
-                                    " ORDER BY \"Ville\" COLLATE ACR_CS, \"Age\", rowid LIMIT 16"))
-                    .contains(QStringLiteral("SEARCH Gens USING INDEX Gens/ParVilleAge")));
-    EXPECT_TRUE(plan(QStringLiteral("SELECT rowid, * FROM \"Gens\" WHERE 1 AND \"Nom\" COLLATE ACR_CI = ?"
-                                    " ORDER BY \"Nom\" COLLATE ACR_CI, rowid LIMIT 16"))
+    // The forms of the pieces of the cursor's seeks: equal leading columns, then a bound.
+    for (const char* where : {"\"Ville\" COLLATE ACR_CS = ? AND \"Age\" = ? AND rowid > ?",
+                              "\"Ville\" COLLATE ACR_CS = ? AND \"Age\" IS NULL",
+                              "\"Ville\" COLLATE ACR_CS = ? AND \"Age\" IS NOT NULL", "\"Ville\" COLLATE ACR_CS < ?"})
+        EXPECT_TRUE(plan(QStringLiteral("SELECT rowid, * FROM \"Gens\" WHERE ") + QString::fromUtf8(where) +
+                         QStringLiteral(" ORDER BY \"Ville\" COLLATE ACR_CS DESC, \"Age\" DESC, rowid DESC"))
+                        .contains(QStringLiteral("SEARCH Gens USING INDEX Gens/ParVilleAge")))
+            << where;
+    EXPECT_TRUE(plan(QStringLiteral("SELECT rowid, * FROM \"Gens\" WHERE \"Nom\" COLLATE ACR_CI = ?"
+                                    " ORDER BY \"Nom\" COLLATE ACR_CI, rowid"))
                     .contains(QStringLiteral("SEARCH Gens USING INDEX Gens/ParNomCI")));
 }
 
@@ -250,7 +257,7 @@ TEST_F(AcrTable, IdsAreNeverReusedAndExplicitIdsKept)
     EXPECT_EQ(t.FieldByName(QStringLiteral("ID")).AsInteger(), 101);
 }
 
-TEST_F(AcrTable, FieldsCutTextsAndReadNullAsEmpty)
+TEST_F(AcrTable, FieldsKeepLongTextsWholeAndReadNullAsEmpty)
 {
     TACRTable t(&db, QStringLiteral("Gens"));
     t.Open();
@@ -258,7 +265,10 @@ TEST_F(AcrTable, FieldsCutTextsAndReadNullAsEmpty)
     t.FieldByName(QStringLiteral("Nom")).SetAsWideString(QString(40, u'é'));
     t.Fields(3).SetAsAnsiString(AnsiString("0123"));
     t.Post();
-    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString().Length(), 30);
+    // Longer than the column's declared size: stored and read back whole.
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Nom")).AsWideString(), UnicodeString(QString(40, u'é')));
+    t.SetIndexName(QStringLiteral("ParNom"));
+    ASSERT_TRUE(t.FindKey({QString(40, u'é')}));
     EXPECT_EQ(t.Fields(3).AsAnsiString(), AnsiString("0123"));
     EXPECT_EQ(t.FieldByName(QStringLiteral("Age")).AsInteger(), 0);
     EXPECT_TRUE(t.FieldByName(QStringLiteral("Age")).IsNull());
@@ -343,7 +353,7 @@ TEST(AcrTableWrites, PostsOfDifferentColumnSetsKeepTheirOwnValues)
         t.Insert();
         t.Fields(1).SetAsWideString(QStringLiteral("nom-%1-é").arg(i));
         if (i % 2)
-            t.Fields(3).SetAsWideString(QString(25, QChar(u'a' + i)));  // cut to 20
+            t.Fields(3).SetAsWideString(QString(25, QChar(u'a' + i)));  // longer than its size of 20
         else
             t.Fields(2).SetAsInteger(i);
         t.Post();
@@ -365,9 +375,9 @@ TEST(AcrTableWrites, PostsOfDifferentColumnSetsKeepTheirOwnValues)
     for (q.First(); !q.Eof(); q.Next())
         rows << q.Fields(0).AsWideString().q() + u'|' + q.Fields(1).AsWideString().q() + u'|' +
                     q.Fields(2).AsWideString().q();
-    const QStringList expected{QStringLiteral("nom-0-é|0|"), QStringLiteral("nom-1-é||") + QString(20, u'b'),
-                               QStringLiteral("nom-2-é|2|"), QStringLiteral("changé||") + QString(20, u'd'),
-                               QStringLiteral("aussi|4|Lyon"), QStringLiteral("nom-5-é||") + QString(20, u'f')};
+    const QStringList expected{QStringLiteral("nom-0-é|0|"), QStringLiteral("nom-1-é||") + QString(25, u'b'),
+                               QStringLiteral("nom-2-é|2|"), QStringLiteral("changé||") + QString(25, u'd'),
+                               QStringLiteral("aussi|4|Lyon"), QStringLiteral("nom-5-é||") + QString(25, u'f')};
     EXPECT_EQ(rows, expected);
 }
 
@@ -391,6 +401,204 @@ TEST(AcrTableWrites, BulkWritesRestoreTheSettingsAndEmptyTheLog)
     EXPECT_EQ(c.QueryInt(QStringLiteral("PRAGMA cache_size")), cache);
     EXPECT_EQ(c.QueryInt(QStringLiteral("PRAGMA wal_autocheckpoint")), checkpoint);
     EXPECT_EQ(QFileInfo(f.Path() + QStringLiteral("-wal")).size(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Rows whose index keys hold NULL in either place (the age; a text column holds the empty text
+// for NULL): NULL comes first in an ascending index, and every walk, seek, range and row number
+// must see the rows the way the index orders them.
+class AcrTableNulls : public ::testing::Test, public AcrFixture {
+protected:
+    struct Ligne {
+        int id;
+        QString ville;
+        std::optional<int> age;
+    };
+
+    void SetUp() override
+    {
+        TACRTable t(&db, QStringLiteral("Gens"));
+        t.Open();
+        // More rows than the largest page, so that walks go on past their first pages.
+        for (int i = 0; i < 300; ++i) {
+            Ligne l{i + 1, QString(), std::nullopt};
+            if (i % 3)
+                l.ville = i % 3 == 1 ? QStringLiteral("Lyon") : QStringLiteral("Paris");
+            if (i % 4)
+                l.age = i * 7 % 5;
+            t.Insert();
+            t.Fields(1).SetAsWideString(QStringLiteral("n%1").arg(i));
+            if (!l.ville.isEmpty())
+                t.Fields(3).SetAsWideString(l.ville);
+            if (l.age)
+                t.Fields(2).SetAsInteger(*l.age);
+            t.Post();
+            lignes.push_back(l);
+        }
+        for (bool desc : {false, true}) {
+            TACRIndexDef ix{desc ? QStringLiteral("ParAgeVilleDesc") : QStringLiteral("ParAgeVille"),
+                            {QStringLiteral("Age"), QStringLiteral("Ville")}, false, false, false, desc};
+            db.AddIndex(QStringLiteral("Gens"), ix);
+        }
+    }
+
+    // The ids in the order of (Ville, Age) or of (Age, Ville), of the rows the predicate keeps.
+    template <class Pred>
+    std::vector<int> Ids(bool ageFirst, Pred keep) const
+    {
+        std::vector<Ligne> ordre = lignes;
+        std::sort(ordre.begin(), ordre.end(), [&](const Ligne& a, const Ligne& b) {
+            // std::nullopt orders first, as NULL does.
+            return ageFirst ? std::tie(a.age, a.ville, a.id) < std::tie(b.age, b.ville, b.id)
+                            : std::tie(a.ville, a.age, a.id) < std::tie(b.ville, b.age, b.id);
+        });
+        std::vector<int> ids;
+        for (const Ligne& l : ordre)
+            if (keep(l))
+                ids.push_back(l.id);
+        return ids;
+    }
+    std::vector<int> Tous(bool ageFirst) const
+    {
+        return Ids(ageFirst, [](const Ligne&) { return true; });
+    }
+    static std::vector<int> Avant(TACRTable& t)
+    {
+        std::vector<int> ids;
+        for (t.First(); !t.Eof(); t.Next())
+            ids.push_back(t.Fields(0).AsInteger());
+        return ids;
+    }
+    static std::vector<int> Arriere(TACRTable& t)
+    {
+        std::vector<int> ids;
+        for (t.Last(); !t.Bof(); t.Prior())
+            ids.push_back(t.Fields(0).AsInteger());
+        return ids;
+    }
+    static std::vector<int> Inverse(const std::vector<int>& ids) { return {ids.rbegin(), ids.rend()}; }
+
+    std::vector<Ligne> lignes;
+};
+
+TEST_F(AcrTableNulls, WalksBothWaysOnAscendingAndDescendingIndexes)
+{
+    TACRTable t(&db, QStringLiteral("Gens"));
+    t.Open();
+    for (bool ageFirst : {false, true}) {
+        t.SetIndexName(ageFirst ? QStringLiteral("ParAgeVille") : QStringLiteral("ParVilleAge"));
+        const std::vector<int> tous = Tous(ageFirst);
+        EXPECT_EQ(Avant(t), tous);
+        EXPECT_EQ(Arriere(t), Inverse(tous));
+
+        // Turning back in the middle of a walk, past page boundaries both ways.
+        t.First();
+        for (int i = 0; i < 150; ++i)
+            t.Next();
+        EXPECT_EQ(t.Fields(0).AsInteger(), tous[150]);
+        for (int i = 0; i < 120; ++i)
+            t.Prior();
+        EXPECT_EQ(t.Fields(0).AsInteger(), tous[30]);
+        EXPECT_EQ(t.RecNo(), 31);
+    }
+    // Descending on both columns, the row id too: the exact reverse, NULL last.
+    t.SetIndexName(QStringLiteral("ParAgeVilleDesc"));
+    EXPECT_EQ(Avant(t), Inverse(Tous(true)));
+    EXPECT_EQ(Arriere(t), Tous(true));
+    ASSERT_TRUE(t.FindKey({TACRValue()}));
+    EXPECT_EQ(t.Fields(0).AsInteger(), Inverse(Tous(true))[225]);
+    EXPECT_EQ(t.RecNo(), 226);
+    t.FindNearest({1});
+    EXPECT_TRUE(t.Fields(2).AsInteger() == 1 && !t.Fields(2).IsNull());
+}
+
+TEST_F(AcrTableNulls, SeeksRangesAndRowNumbersOrderNullFirst)
+{
+    TACRTable t(&db, QStringLiteral("Gens"));
+    t.Open();
+    const TACRValue null;
+    const TACRValue lyon(QStringLiteral("Lyon"));
+    const auto ville = [](const Ligne& l) { return l.ville; };
+    struct Cas {
+        bool ageFirst;
+        std::vector<TACRValue> cle;
+        bool trouve;
+        std::function<bool(const Ligne&)> suivantes;  // the rows at or after the key
+    };
+    const std::vector<Cas> cas = {
+        {true, {null}, true, [](const Ligne&) { return true; }},
+        {true, {null, lyon}, true, [&](const Ligne& l) { return l.age || ville(l) >= QStringLiteral("Lyon"); }},
+        {true, {2, null}, true, [](const Ligne& l) { return l.age >= 2; }},
+        {true, {7}, false, [](const Ligne&) { return false; }},
+        {false, {null, null}, true, [](const Ligne&) { return true; }},
+        {false, {lyon, null}, true, [](const Ligne& l) { return l.ville >= QStringLiteral("Lyon"); }},
+        {false, {lyon, 3}, true, [](const Ligne& l) { return l.ville > QStringLiteral("Lyon") || (l.ville == QStringLiteral("Lyon") && l.age >= 3); }},
+        {false, {null, 9}, false, [](const Ligne& l) { return !l.ville.isEmpty(); }},
+    };
+    for (const Cas& c : cas) {
+        t.SetIndexName(c.ageFirst ? QStringLiteral("ParAgeVille") : QStringLiteral("ParVilleAge"));
+        const std::vector<int> suite = Ids(c.ageFirst, c.suivantes);
+        EXPECT_EQ(t.FindKey(c.cle), c.trouve);
+        if (c.trouve) {
+            EXPECT_EQ(t.Fields(0).AsInteger(), suite.front());
+        }
+        t.FindNearest(c.cle);
+        EXPECT_EQ(t.Eof(), suite.empty());
+        // The row number of a jump, then the rows to the end from there.
+        if (!suite.empty()) {
+            EXPECT_EQ(t.RecordCount() - t.RecNo() + 1, static_cast<int>(suite.size()));
+        }
+        std::vector<int> lus;
+        for (; !t.Eof(); t.Next())
+            lus.push_back(t.Fields(0).AsInteger());
+        EXPECT_EQ(lus, suite);
+    }
+    t.SetIndexName(QStringLiteral("ParAgeVille"));
+    // Strictly after every row of no age: the first row of age 0.
+    t.FindNearest({null}, true);
+    EXPECT_EQ(t.Fields(0).AsInteger(), Ids(true, [](const Ligne& l) { return l.age.has_value(); }).front());
+
+    t.SetRange({null}, {null});
+    const auto sansAge = Ids(true, [](const Ligne& l) { return !l.age; });
+    EXPECT_EQ(Avant(t), sansAge);
+    EXPECT_EQ(t.RecordCount(), static_cast<int>(sansAge.size()));
+    t.SetRange({null, lyon}, {1, null});
+    const auto milieu = Ids(true, [](const Ligne& l) {
+        return (!l.age && l.ville >= QStringLiteral("Lyon")) || l.age == 0 || (l.age == 1 && l.ville.isEmpty());
+    });
+    EXPECT_EQ(Avant(t), milieu);
+    EXPECT_EQ(Arriere(t), Inverse(milieu));
+    t.CancelRange();
+
+    const std::vector<int> tous = Tous(true);
+    for (int no : {1, 17, 100, 233, 300}) {
+        t.SetRecNo(no);
+        EXPECT_EQ(t.Fields(0).AsInteger(), tous[static_cast<size_t>(no - 1)]);
+        EXPECT_EQ(t.RecNo(), no);
+    }
+}
+
+TEST_F(AcrTableNulls, APostedRowKeepsTheCursorAtItsPlace)
+{
+    TACRTable t(&db, QStringLiteral("Gens"));
+    t.Open();
+    t.SetIndexName(QStringLiteral("ParAgeVille"));
+    const std::vector<int> tous = Tous(true);
+    ASSERT_TRUE(t.FindKey({TACRValue(), TACRValue()}));
+    EXPECT_EQ(t.Fields(0).AsInteger(), tous[0]);
+    t.Edit();
+    t.Fields(1).SetAsWideString(QStringLiteral("changé"));
+    t.Post();
+    EXPECT_EQ(t.Fields(0).AsInteger(), tous[0]);
+    t.Next();
+    EXPECT_EQ(t.Fields(0).AsInteger(), tous[1]);
+    // A row deleted among rows of NULL keys: the next one in the index follows.
+    t.Prior();
+    t.Delete();
+    EXPECT_EQ(t.Fields(0).AsInteger(), tous[1]);
 }
 
 }  // namespace
