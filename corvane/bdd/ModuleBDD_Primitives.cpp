@@ -3,6 +3,7 @@
 
 #include "corvane/bdd/ModuleBDD.h"
 
+#include "platform/acr/AcrBulkInsert.h"
 #include "platform/acr/AcrError.h"
 
 #include <QDateTime>
@@ -56,12 +57,32 @@ bool TModuleBDD::PostInTable(TACRTable& table)
         // The table's handler has reported the error; the layer has cancelled the pending row.
         return false;
     }
+    CompteEcriture();
+    return true;
+}
+
+TACRBulkInsert& TModuleBDD::EnMasse(TACRTable& table) { return ACRDatabase.Connection().BulkInsert(table.Def()); }
+
+bool TModuleBDD::PostEnMasse(TACRBulkInsert& rows)
+{
+    try {
+        rows.Post();
+    } catch (const Exception&) {
+        // The rows of the group are lost to the import's transaction, which can then no longer
+        // commit: the import fails at its end.
+        return false;
+    }
+    CompteEcriture();
+    return true;
+}
+
+void TModuleBDD::CompteEcriture()
+{
     if (BatchPostCount != 0 && BatchPostCount % CommitInterval == 0) {
         ForceCommit();
     } else if (BatchPostCount != 0) {
         ++BatchPostCount;
     }
-    return true;
 }
 
 void TModuleBDD::ForceCommit()
@@ -133,11 +154,15 @@ void TModuleBDD::EcritDateModifEnAttente()
     MAJInfoChps("Date_Modif_Genea", Maintenant());
 }
 
-QDateTime TModuleBDD::HeureEcriture()
+const TModuleBDD::THeureLot& TModuleBDD::HeureDuLot()
 {
-    if (BatchPostCount == 0)
-        return QDateTime::currentDateTime();
-    if (!heureLot_)
-        heureLot_ = QDateTime::currentDateTime();
+    if (BatchPostCount == 0 || !heureLot_) {
+        const QDateTime maintenant = QDateTime::currentDateTime();
+        heureLot_ = THeureLot{maintenant, TACRValue(FormatACRDateTime(maintenant))};
+    }
     return *heureLot_;
 }
+
+QDateTime TModuleBDD::HeureEcriture() { return HeureDuLot().heure; }
+
+TACRValue TModuleBDD::HeureEcritureTexte() { return HeureDuLot().texte; }
