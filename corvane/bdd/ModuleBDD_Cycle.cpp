@@ -376,6 +376,8 @@ void TModuleBDD::CommenceCreationParImport()
 void TModuleBDD::TermineCreationParImport()
 {
     try {
+        EcritDateModifEnAttente();
+        BatchPostCount = 0;
         ACRDatabase.Commit();
         // The indexes are sorted in parallel only with a small cache and sort files; the one
         // syncing of the import happens at their commit.
@@ -447,8 +449,6 @@ void TModuleBDD::EndImport(bool withIndexRebuild)
     ecritureEnMasse_ = false;
     personnesConnues_.clear();
     if (creation_) {
-        EcritDateModifEnAttente();
-        BatchPostCount = 0;
         TermineCreationParImport();
         return;
     }
