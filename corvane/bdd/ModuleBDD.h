@@ -538,6 +538,8 @@ private:
     bool evenNeuve_ = false;  // the row that InsereLigneEven started took a fresh counter number
     TACRBulkInsert& EnMasse(TACRTable& table);
     bool PostEnMasse(TACRBulkInsert& rows);
+    // Runs the post; false when it raised, else the post counts in the batch.
+    bool Poste(const std::function<void()>& post);
     // Counts a post of a batch, committing every CommitInterval.
     void CompteEcriture();
     void CommenceEcritureEnMasse();

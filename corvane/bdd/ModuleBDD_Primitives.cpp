@@ -51,25 +51,24 @@ void TModuleBDD::Cancel(TACRTable& table) { table.Cancel(); }
 
 bool TModuleBDD::PostInTable(TACRTable& table)
 {
-    try {
-        table.Post();
-    } catch (const Exception&) {
-        // The table's handler has reported the error; the layer has cancelled the pending row.
-        return false;
-    }
-    CompteEcriture();
-    return true;
+    // On failure the table's handler has reported the error and the layer cancelled the row.
+    return Poste([&] { table.Post(); });
 }
 
 TACRBulkInsert& TModuleBDD::EnMasse(TACRTable& table) { return ACRDatabase.Connection().BulkInsert(table.Def()); }
 
 bool TModuleBDD::PostEnMasse(TACRBulkInsert& rows)
 {
+    // On failure the rows of the group are lost to the import's transaction, which can then no
+    // longer commit: the import fails at its end.
+    return Poste([&] { rows.Post(); });
+}
+
+bool TModuleBDD::Poste(const std::function<void()>& post)
+{
     try {
-        rows.Post();
+        post();
     } catch (const Exception&) {
-        // The rows of the group are lost to the import's transaction, which can then no longer
-        // commit: the import fails at its end.
         return false;
     }
     CompteEcriture();
