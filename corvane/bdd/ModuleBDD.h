@@ -32,6 +32,7 @@ class TSource;
 class TIllustration;
 class TDefChpsCs;
 class TProgress;
+class TACRBulkInsert;
 struct SAdresseEvenements;
 struct SGeoChps;
 
@@ -203,6 +204,8 @@ public:
     void UpdateDateModifGenea();
     // The time stamped on rows: read once per batch of posts, not per row.
     QDateTime HeureEcriture();
+    // The same as a date-time column holds it.
+    TACRValue HeureEcritureTexte();
     // Opens a batch transaction committed every CommitInterval posts, after committing any open one.
     void StartBatch();
     void EndBatch(bool commit);
@@ -273,7 +276,8 @@ public:
 
     // Cited persons of events.
     void ChargerPersAssocieeOfEven(TEvenement& even);
-    void EnregistrementPersAssociees(TEvenement& even);
+    // sansLignes: the event's identifier was never handed out before, so no row hangs on it yet.
+    void EnregistrementPersAssociees(TEvenement& even, bool sansLignes = false);
     void EnregistreOrdreCitations(TPerson& person);
     // The rank of the person's citation in the event, when there is one.
     void ConversionSetRangCitation(int32_t idEven, int32_t noPers, int rang);
@@ -290,7 +294,7 @@ public:
 
     // Sources and illustrations of events.
     void ChargerSourceOfEven(TEvenement& even);
-    void UpdaterSourceOfEven(TEvenement& even);
+    void UpdaterSourceOfEven(TEvenement& even, bool sansLignes = false);
     void LectureSource(TSource& source);
     void GetSource(TSource& source, TACRTable& table);
     void EnregistrementSource(TSource& source);
@@ -298,7 +302,7 @@ public:
     bool NoSourceExists(int32_t no);
     void UpdateRang(TACRTable& table, int32_t idEven, const AnsiString& keyIndex);
     void ChargerIllustrationOfEven(TEvenement& even);
-    void UpdaterIllustrationOfEven(TEvenement& even);
+    void UpdaterIllustrationOfEven(TEvenement& even, bool sansLignes = false);
     void LectureIllustration(TIllustration& illustration);
     void EnregistrementIllustration(TIllustration& illustration);
     int32_t AjouterEltTableIllustration(TIllustration& illustration);
@@ -470,10 +474,16 @@ private:
     // Starts the insert of a row of Evenements: the given identifier, else the import counter's
     // next one, else the engine's.
     void InsereLigneEven(int32_t id);
+    // The row of Evenements that SetEvenement and SetChpsSimple write: the new row of the import's
+    // bulk writes that InsereLigneEven started, else the shared component's.
+    TACRDataSet& LigneEven();
+    int32_t FinitLigneEven(bool changed);
+    void AbandonneLigneEven();
     // The identifiers of the rows attached to an event, in rank order; false on a read error.
     bool LoadAttachedIds(TACRTable& table, int32_t idEven, int32_t* ids);
     // Detaches the event's rows missing from the list and attaches the listed rows.
-    void AttachRows(TACRTable& table, const QString& keyIndex, int32_t idEven, const int32_t* ids);
+    void AttachRows(TACRTable& table, const QString& keyIndex, int32_t idEven, const int32_t* ids,
+                    bool sansLignes);
     UnicodeString LogFolder() const;
     void Trace(const UnicodeString& text) const;
     // The thirteen tables in the order in which CreateDataBase creates them.
@@ -510,7 +520,31 @@ private:
     bool baseCreee_ = false;  // CreateDataBase made the file
     std::optional<TCreationParImport> creation_;
     bool dateModifEnAttente_ = false;
-    std::optional<QDateTime> heureLot_;
+    struct THeureLot {
+        QDateTime heure;
+        TACRValue texte;
+    };
+    std::optional<THeureLot> heureLot_;
+    const THeureLot& HeureDuLot();
+
+    // During an import, the new rows whose numbers are known (persons, events and simple fields
+    // numbered by the counter, their cited persons) are written 64 to a statement; any other
+    // statement writes those held first.
+    bool ecritureEnMasse_ = false;
+    // The person numbers that may have a row: those present when the import began and those
+    // written since. Any other number is a new person.
+    std::vector<bool> personnesConnues_;
+    TACRBulkInsert* evenEnMasse_ = nullptr;
+    bool evenNeuve_ = false;  // the row that InsereLigneEven started took a fresh counter number
+    TACRBulkInsert& EnMasse(TACRTable& table);
+    bool PostEnMasse(TACRBulkInsert& rows);
+    // Runs the post; false when it raised, else the post counts in the batch.
+    bool Poste(const std::function<void()>& post);
+    // Counts a post of a batch, committing every CommitInterval.
+    void CompteEcriture();
+    void CommenceEcritureEnMasse();
+    // During an import: whether the number has no row yet; it counts as having one from now on.
+    bool PersonneNouvelle(int number);
 
     std::timed_mutex mutex_;
     bool cancelRepair_ = false;

@@ -5,6 +5,7 @@
 #include "corvane/champs/DefChpsCs.h"
 #include "corvane/fichier/Gest_fic.h"
 #include "platform/Exceptions.h"
+#include "platform/acr/AcrBulkInsert.h"
 #include "ustrel/texte/Bo_math.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace {
 
 enum Col { cIdPersAssoc, cIdEven, cLienQualite, cLienParente, cLienPersNo, cLienPersNivNo, cRang };
 
-void SetPersAssociee(TACRTable& t, const TEvenement::TEnreg& e, int i, bool withEvent)
+void SetPersAssociee(TACRDataSet& t, const TEvenement::TEnreg& e, int i, bool withEvent)
 {
     const TPersAssociee& p = e.TabPersAssociee[i];
     t.Fields(cLienQualite).SetAsInteger(p.Qualite);
@@ -78,7 +79,7 @@ void TModuleBDD::ChargerPersAssocieeOfEven(TEvenement& even)
     }
 }
 
-void TModuleBDD::EnregistrementPersAssociees(TEvenement& even)
+void TModuleBDD::EnregistrementPersAssociees(TEvenement& even, bool sansLignes)
 {
     TEvenement::TEnreg& e = even.Enreg;
     if (!e.PersAssocieesChargees)
@@ -86,30 +87,42 @@ void TModuleBDD::EnregistrementPersAssociees(TEvenement& even)
     TACRTable& t = ACRTablePersAssociee;
     if (!t.Active())
         t.Open();
-    t.SetIndexName(QStringLiteral("ParID_EVEN"));
-    t.SetFilter(QStringLiteral("ID_EVEN=%1").arg(e.NoEven));
-    t.SetFiltered(true);
     std::vector<int> toInsert;
-    for (int i = 0; !t.Eof() || (i < TEvenement::MaxTableau && e.TabPersAssociee[i].Lien.No != 0); ++i) {
-        const bool slotEmpty = i >= TEvenement::MaxTableau || e.TabPersAssociee[i].Lien.No == 0;
-        if (!t.Eof() && slotEmpty) {
-            DeleteInTable(t);
-        } else if (t.Eof()) {
+    if (sansLignes) {
+        for (int i = 0; i < TEvenement::MaxTableau && e.TabPersAssociee[i].Lien.No != 0; ++i)
             toInsert.push_back(i);
-        } else {
-            EditInTable(t);
-            SetPersAssociee(t, e, i, false);
-            PostInTable(t);
-            // A row that still matches stays current: move on to the next one.
-            t.Next();
+    } else {
+        t.SetIndexName(QStringLiteral("ParID_EVEN"));
+        t.SetFilter(QStringLiteral("ID_EVEN=%1").arg(e.NoEven));
+        t.SetFiltered(true);
+        for (int i = 0; !t.Eof() || (i < TEvenement::MaxTableau && e.TabPersAssociee[i].Lien.No != 0); ++i) {
+            const bool slotEmpty = i >= TEvenement::MaxTableau || e.TabPersAssociee[i].Lien.No == 0;
+            if (!t.Eof() && slotEmpty) {
+                DeleteInTable(t);
+            } else if (t.Eof()) {
+                toInsert.push_back(i);
+            } else {
+                EditInTable(t);
+                SetPersAssociee(t, e, i, false);
+                PostInTable(t);
+                // A row that still matches stays current: move on to the next one.
+                t.Next();
+            }
         }
+        t.SetFiltered(false);
+        t.SetIndexName(QStringLiteral("ParID_PERSASSOC"));
     }
-    t.SetFiltered(false);
-    t.SetIndexName(QStringLiteral("ParID_PERSASSOC"));
     for (int i : toInsert) {
-        InsertInTable(t);
-        SetPersAssociee(t, e, i, true);
-        PostInTable(t);
+        if (ecritureEnMasse_) {
+            TACRBulkInsert& rows = EnMasse(t);
+            rows.Insert();
+            SetPersAssociee(rows, e, i, true);
+            PostEnMasse(rows);
+        } else {
+            InsertInTable(t);
+            SetPersAssociee(t, e, i, true);
+            PostInTable(t);
+        }
     }
 }
 

@@ -386,6 +386,8 @@ void TModuleBDD::CommenceCreationParImport()
 void TModuleBDD::TermineCreationParImport()
 {
     try {
+        EcritDateModifEnAttente();
+        BatchPostCount = 0;
         ACRDatabase.Commit();
         // The indexes are sorted in parallel only with a small cache and sort files; the one
         // syncing of the import happens at their commit.
@@ -434,24 +436,50 @@ void TModuleBDD::BeginImport(bool withIndexDrop)
             DeleteInTable(*table);
         }
     }
+    CommenceEcritureEnMasse();
+}
+
+void TModuleBDD::CommenceEcritureEnMasse()
+{
+    personnesConnues_.clear();
+    if (ACRTablePers.Active()) {
+        auto st = ACRDatabase.Connection().Prepare(QStringLiteral("SELECT ID FROM Personnes WHERE ID >= 0"));
+        while (st.Step()) {
+            const auto no = static_cast<size_t>(st.ColumnInt64(0));
+            if (no >= personnesConnues_.size())
+                personnesConnues_.resize(no + 1);
+            personnesConnues_[no] = true;
+        }
+    }
+    ecritureEnMasse_ = true;
 }
 
 void TModuleBDD::EndImport(bool withIndexRebuild)
 {
+    ecritureEnMasse_ = false;
+    personnesConnues_.clear();
     if (creation_) {
-        EcritDateModifEnAttente();
-        BatchPostCount = 0;
         TermineCreationParImport();
         return;
     }
-    if (BatchPostCount != 0)
-        EndBatch(true);
+    if (BatchPostCount != 0) {
+        try {
+            EndBatch(true);
+        } catch (...) {
+            // Rows of the last batch were lost (a failed group write): it is not kept in part.
+            EndBatch(false);
+            throw;
+        }
+    }
     if (withIndexRebuild)
         AddIndexTablePers();
 }
 
 void TModuleBDD::AbandonImport()
 {
+    ecritureEnMasse_ = false;
+    personnesConnues_.clear();
+    AbandonneLigneEven();
     dateModifEnAttente_ = false;
     if (!creation_) {
         EndBatch(false);

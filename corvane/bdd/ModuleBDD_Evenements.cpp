@@ -8,11 +8,15 @@
 #include "corvane/fichier/Gest_fic.h"
 #include "platform/Codepage.h"
 #include "platform/Exceptions.h"
+#include "platform/acr/AcrBulkInsert.h"
 #include "ustrel/dates/Bo_jours.h"
 #include "ustrel/texte/Bo_math.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -51,7 +55,7 @@ QString Nfc(const QString& s) { return s.normalized(QString::NormalizationForm_C
 // Writes a column when the row is new or the value differs; remembers that something changed.
 class TColumnWriter {
 public:
-    TColumnWriter(TACRTable& t, bool isNew) : t_(t), changed_(isNew) {}
+    TColumnWriter(TACRDataSet& t, bool isNew) : t_(t), changed_(isNew) {}
     void Write(int column, const TACRValue& value, const TACRValue& compared)
     {
         if (changed_) {
@@ -73,7 +77,7 @@ private:
             return TACRValue(v.AsInt64());
         return TACRValue(v.AsText());
     }
-    TACRTable& t_;
+    TACRDataSet& t_;
     bool changed_;
 };
 
@@ -85,23 +89,6 @@ void WriteRank(TColumnWriter& w, int32_t noPersRang, int32_t rang, int32_t a, in
         w.Write(cRANG_A, rang);
     else if (noPersRang == b)
         w.Write(cRANG_B, rang);
-}
-
-// Posts the row when a column changed, else cancels it; returns the row's identifier. It is
-// taken before the post (the one given, or the edited row's), or from the engine for a row it
-// numbered, so that the cursor never has to find the row again only to read it. A failed insert
-// has none: 0 unless one was given.
-int32_t Finish(TModuleBDD& m, TACRTable& t, const TColumnWriter& w)
-{
-    const bool inserting = t.State() == TACRState::Insert;
-    const int32_t id = t.Fields(cID).AsInteger();
-    if (!w.Changed()) {
-        m.Cancel(t);
-        return id;
-    }
-    t.Fields(cDateLastModif).SetAsDateTime(m.HeureEcriture());
-    const bool posted = m.PostInTable(t);
-    return posted && inserting && id == 0 ? static_cast<int32_t>(m.ACRDatabase.Connection().LastInsertRowid()) : id;
 }
 
 }  // namespace
@@ -336,11 +323,50 @@ void TModuleBDD::EndParcoursEvens()
     ACRTableEvenPrc.Close();
 }
 
+TACRDataSet& TModuleBDD::LigneEven()
+{
+    if (evenEnMasse_)
+        return *evenEnMasse_;
+    return ACRTAbleEven;
+}
+
+// Posts the row when a column changed, else cancels it; returns the row's identifier. It is
+// taken before the post (the one given, or the edited row's), or from the engine for a row it
+// numbered, so that the cursor never has to find the row again only to read it. A failed insert
+// has none: 0 unless one was given.
+int32_t TModuleBDD::FinitLigneEven(bool changed)
+{
+    TACRDataSet& row = LigneEven();
+    TACRBulkInsert* const enMasse = std::exchange(evenEnMasse_, nullptr);
+    const bool inserting = enMasse || ACRTAbleEven.State() == TACRState::Insert;
+    const int32_t id = row.Fields(cID).AsInteger();
+    if (!changed) {
+        if (enMasse)
+            enMasse->Cancel();
+        else
+            Cancel(ACRTAbleEven);
+        return id;
+    }
+    row.Fields(cDateLastModif).SetValue(HeureEcritureTexte());
+    const bool posted = enMasse ? PostEnMasse(*enMasse) : PostInTable(ACRTAbleEven);
+    return posted && inserting && id == 0 ? static_cast<int32_t>(ACRDatabase.Connection().LastInsertRowid()) : id;
+}
+
+void TModuleBDD::AbandonneLigneEven()
+{
+    evenNeuve_ = false;
+    if (evenEnMasse_)
+        std::exchange(evenEnMasse_, nullptr)->Cancel();
+}
+
 int32_t TModuleBDD::SetEvenement(TEvenement& even, bool noDependents)
 {
-    TACRTable& t = ACRTAbleEven;
+    // A row left half written by an error is not posted with the next one.
+    const auto abandon = qScopeGuard([this] { AbandonneLigneEven(); });
+    const bool neuve = std::exchange(evenNeuve_, false);
+    TACRDataSet& t = LigneEven();
     TEvenement::TEnreg& e = even.Enreg;
-    const bool isNew = t.State() == TACRState::Insert;
+    const bool isNew = evenEnMasse_ || ACRTAbleEven.State() == TACRState::Insert;
     t.Fields(cType).SetAsInteger(0);
     TColumnWriter w(t, isNew);
     w.Write(cLibelleChamps, TModuleBDD::EffControles(ToUnicode(e.LibelleChamps).q()));
@@ -369,13 +395,13 @@ int32_t TModuleBDD::SetEvenement(TEvenement& even, bool noDependents)
     w.Write(cDATE, ConvDateEnDateIndex(date));
     WriteRank(w, even.NoPersRang, even.Rang, e.NoPersA, e.NoPersB);
     const bool changed = w.Changed();
-    const int32_t id = Finish(*this, t, w);
+    const int32_t id = FinitLigneEven(changed);
     if (e.NoEven == 0)
         e.NoEven = id;
     if (!noDependents) {
-        EnregistrementPersAssociees(even);
-        UpdaterIllustrationOfEven(even);
-        UpdaterSourceOfEven(even);
+        EnregistrementPersAssociees(even, neuve);
+        UpdaterIllustrationOfEven(even, neuve);
+        UpdaterSourceOfEven(even, neuve);
     }
     if (changed)
         UpdateDateModifGenea();
@@ -384,9 +410,11 @@ int32_t TModuleBDD::SetEvenement(TEvenement& even, bool noDependents)
 
 int32_t TModuleBDD::SetChpsSimple(TChpsSimple& chps)
 {
-    TACRTable& t = ACRTAbleEven;
+    const auto abandon = qScopeGuard([this] { AbandonneLigneEven(); });
+    evenNeuve_ = false;
+    TACRDataSet& t = LigneEven();
     TChpsSimple::TEnreg& e = chps.Enreg;
-    TColumnWriter w(t, t.State() == TACRState::Insert);
+    TColumnWriter w(t, evenEnMasse_ || ACRTAbleEven.State() == TACRState::Insert);
     w.Write(cType, 1);
     w.Write(cLibelleChamps, TModuleBDD::EffControles(ToUnicode(e.LibelleChamps).q()));
     const QString donnee = Nfc(TrimmedRight(e.Donnee.q()).left(TChpsSimple::TailleDonneeBDD));
@@ -399,7 +427,7 @@ int32_t TModuleBDD::SetChpsSimple(TChpsSimple& chps)
         w.Write(cDONNEE, FormatChaine_Donnee(UnicodeString(donnee), false).q());
     WriteRank(w, chps.NoPersRang, chps.Rang, e.NoPersA, e.NoPersB);
     const bool changed = w.Changed();
-    const int32_t id = Finish(*this, t, w);
+    const int32_t id = FinitLigneEven(changed);
     if (changed)
         UpdateDateModifGenea();
     return id;
@@ -447,11 +475,21 @@ int32_t TModuleBDD::EnregistrementChpsSimple(TChpsSimple& chps)
 
 void TModuleBDD::InsereLigneEven(int32_t id)
 {
-    InsertInTable(ACRTAbleEven);
+    AbandonneLigneEven();
+    // An identifier the counter hands out now was never given before: no row hangs on it.
+    evenNeuve_ = id == 0 && NextIdEven != 0;
+    if (evenNeuve_)
+        id = NextIdEven++;
+    // A new row whose identifier is known needs nothing back from the engine: an import writes it
+    // with the others.
+    if (id != 0 && ecritureEnMasse_) {
+        evenEnMasse_ = &EnMasse(ACRTAbleEven);
+        evenEnMasse_->Insert();
+    } else {
+        InsertInTable(ACRTAbleEven);
+    }
     if (id != 0)
-        ACRTAbleEven.Fields(cID).SetAsInteger(id);
-    else if (NextIdEven != 0)
-        ACRTAbleEven.Fields(cID).SetAsInteger(NextIdEven++);
+        LigneEven().Fields(cID).SetAsInteger(id);
 }
 
 int32_t TModuleBDD::ReturnNewNumEven()

@@ -18,11 +18,11 @@ void TModuleBDD::ChargerIllustrationOfEven(TEvenement& even)
         even.Enreg.ErreurLectureIllustration = 2;
 }
 
-void TModuleBDD::UpdaterIllustrationOfEven(TEvenement& even)
+void TModuleBDD::UpdaterIllustrationOfEven(TEvenement& even, bool sansLignes)
 {
     if (even.Enreg.IllustrationsChargees)
         AttachRows(ACRTAbleIllust, QStringLiteral("ParID_ILLUSTRATION"), even.Enreg.NoEven,
-                   even.Enreg.TabIllustration);
+                   even.Enreg.TabIllustration, sansLignes);
 }
 
 void TModuleBDD::LectureIllustration(TIllustration& illustration)

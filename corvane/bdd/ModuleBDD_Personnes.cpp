@@ -7,6 +7,7 @@
 #include "corvane/personne/Person.h"
 #include "platform/Codepage.h"
 #include "platform/RecordFields.h"
+#include "platform/acr/AcrBulkInsert.h"
 #include "platform/acr/AcrError.h"
 #include "ustrel/systeme/Bo_disk.h"
 
@@ -102,27 +103,45 @@ void TModuleBDD::ReadPerson(TPerson::TEnregPublic* record, int number)
     }
 }
 
+bool TModuleBDD::PersonneNouvelle(int number)
+{
+    const auto i = static_cast<size_t>(number);
+    if (!ecritureEnMasse_ || number < 0 || (i < personnesConnues_.size() && personnesConnues_[i]))
+        return false;
+    if (i >= personnesConnues_.size())
+        personnesConnues_.resize(std::max(i + 1, personnesConnues_.size() * 2));
+    personnesConnues_[i] = true;
+    return true;
+}
+
 int TModuleBDD::WritePerson(TPerson::TEnregPublic* record, int number)
 {
     if (!record)
         return -1;
     try {
         TACRTable& t = ACRTablePers;
-        t.SetIndexName(QStringLiteral("ParID"));
+        TACRBulkInsert* enMasse = nullptr;
         char oldFlag = 0;
-        if (number >= 0 && t.FindKey({number})) {
-            oldFlag = static_cast<char>(t.Fields(ColFicheSupprimee).AsInteger());
-            EditInTable(t);
+        if (PersonneNouvelle(number)) {
+            enMasse = &EnMasse(t);
+            enMasse->Insert();
         } else {
-            InsertInTable(t);
+            t.SetIndexName(QStringLiteral("ParID"));
+            if (number >= 0 && t.FindKey({number})) {
+                oldFlag = static_cast<char>(t.Fields(ColFicheSupprimee).AsInteger());
+                EditInTable(t);
+            } else {
+                InsertInTable(t);
+            }
         }
+        TACRDataSet& row = enMasse ? static_cast<TACRDataSet&>(*enMasse) : t;
         if (number >= 0)
-            t.Fields(ColID).SetAsInteger(number);
-        t.Fields(ColTypePersonne).SetAsInteger(static_cast<uint8_t>(record->TypePersonne));
-        t.Fields(ColFicheSupprimee).SetAsInteger(static_cast<uint8_t>(record->FicheSupprimee));
-        t.Fields(ColSexe).SetAsInteger(static_cast<uint8_t>(record->Sexe));
-        t.Fields(ColPere).SetAsInteger(record->Pere.No);
-        t.Fields(ColMere).SetAsInteger(record->Mere.No);
+            row.Fields(ColID).SetAsInteger(number);
+        row.Fields(ColTypePersonne).SetAsInteger(static_cast<uint8_t>(record->TypePersonne));
+        row.Fields(ColFicheSupprimee).SetAsInteger(static_cast<uint8_t>(record->FicheSupprimee));
+        row.Fields(ColSexe).SetAsInteger(static_cast<uint8_t>(record->Sexe));
+        row.Fields(ColPere).SetAsInteger(record->Pere.No);
+        row.Fields(ColMere).SetAsInteger(record->Mere.No);
         TRecordWriter writer;
         int spouses = 0;
         int children = 0;
@@ -137,18 +156,20 @@ int TModuleBDD::WritePerson(TPerson::TEnregPublic* record, int number)
                 writer.WriteInt32(-1);
                 ++children;
             }
-        t.Fields(ColData).SetAsBytes(QByteArray(reinterpret_cast<const char*>(writer.Bytes().data()), writer.Size()));
-        t.Fields(ColNom).SetAsWideString(NameOf(record->Nom));
-        t.Fields(ColPrenoms).SetAsWideString(NameOf(record->Prenoms));
-        t.Fields(ColOrdrePU).SetAsInteger(record->OrdrePU);
-        t.Fields(ColNote).SetAsInteger(record->Note);
-        t.Fields(ColNbEnf).SetAsInteger(spouses);
-        t.Fields(ColNbConj).SetAsInteger(children);
+        row.Fields(ColData).SetAsBytes(QByteArray(reinterpret_cast<const char*>(writer.Bytes().data()), writer.Size()));
+        row.Fields(ColNom).SetAsWideString(NameOf(record->Nom));
+        row.Fields(ColPrenoms).SetAsWideString(NameOf(record->Prenoms));
+        row.Fields(ColOrdrePU).SetAsInteger(record->OrdrePU);
+        row.Fields(ColNote).SetAsInteger(record->Note);
+        row.Fields(ColNbEnf).SetAsInteger(spouses);
+        row.Fields(ColNbConj).SetAsInteger(children);
         // A failed post is cancelled: the number read back would be another row's.
-        if (!PostInTable(t))
+        if (!(enMasse ? PostEnMasse(*enMasse) : PostInTable(t)))
             return -1;
         // Known without reading the row back: the number given, else the engine's.
         const int written = number >= 0 ? number : static_cast<int>(ACRDatabase.Connection().LastInsertRowid());
+        if (!enMasse)
+            PersonneNouvelle(written);
         if (record->FicheSupprimee != oldFlag) {
             if (record->FicheSupprimee == 'O')
                 AddPersSuppr(written);
@@ -261,7 +282,9 @@ int TModuleBDD::InsertPerson()
     InsertInTable(ACRTablePers);
     if (!PostInTable(ACRTablePers))
         return -1;
-    return ACRTablePers.Fields(ColID).AsInteger();
+    const int number = ACRTablePers.Fields(ColID).AsInteger();
+    PersonneNouvelle(number);
+    return number;
 }
 
 bool TModuleBDD::PersonDeleted(int number)

@@ -3,6 +3,7 @@
 
 #include "corvane/bdd/ModuleBDD.h"
 
+#include "platform/acr/AcrBulkInsert.h"
 #include "platform/acr/AcrError.h"
 
 #include <QDateTime>
@@ -50,18 +51,37 @@ void TModuleBDD::Cancel(TACRTable& table) { table.Cancel(); }
 
 bool TModuleBDD::PostInTable(TACRTable& table)
 {
+    // On failure the table's handler has reported the error and the layer cancelled the row.
+    return Poste([&] { table.Post(); });
+}
+
+TACRBulkInsert& TModuleBDD::EnMasse(TACRTable& table) { return ACRDatabase.Connection().BulkInsert(table.Def()); }
+
+bool TModuleBDD::PostEnMasse(TACRBulkInsert& rows)
+{
+    // On failure the rows of the group are lost to the import's transaction, which can then no
+    // longer commit: the import fails at its end.
+    return Poste([&] { rows.Post(); });
+}
+
+bool TModuleBDD::Poste(const std::function<void()>& post)
+{
     try {
-        table.Post();
+        post();
     } catch (const Exception&) {
-        // The table's handler has reported the error; the layer has cancelled the pending row.
         return false;
     }
+    CompteEcriture();
+    return true;
+}
+
+void TModuleBDD::CompteEcriture()
+{
     if (BatchPostCount != 0 && BatchPostCount % CommitInterval == 0) {
         ForceCommit();
     } else if (BatchPostCount != 0) {
         ++BatchPostCount;
     }
-    return true;
 }
 
 void TModuleBDD::ForceCommit()
@@ -133,11 +153,15 @@ void TModuleBDD::EcritDateModifEnAttente()
     MAJInfoChps("Date_Modif_Genea", Maintenant());
 }
 
-QDateTime TModuleBDD::HeureEcriture()
+const TModuleBDD::THeureLot& TModuleBDD::HeureDuLot()
 {
-    if (BatchPostCount == 0)
-        return QDateTime::currentDateTime();
-    if (!heureLot_)
-        heureLot_ = QDateTime::currentDateTime();
+    if (BatchPostCount == 0 || !heureLot_) {
+        const QDateTime maintenant = QDateTime::currentDateTime();
+        heureLot_ = THeureLot{maintenant, TACRValue(FormatACRDateTime(maintenant))};
+    }
     return *heureLot_;
 }
+
+QDateTime TModuleBDD::HeureEcriture() { return HeureDuLot().heure; }
+
+TACRValue TModuleBDD::HeureEcritureTexte() { return HeureDuLot().texte; }

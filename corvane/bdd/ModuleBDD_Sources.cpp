@@ -40,28 +40,33 @@ bool TModuleBDD::LoadAttachedIds(TACRTable& table, int32_t idEven, int32_t* ids)
     }
 }
 
-void TModuleBDD::AttachRows(TACRTable& table, const QString& keyIndex, int32_t idEven, const int32_t* ids)
+void TModuleBDD::AttachRows(TACRTable& table, const QString& keyIndex, int32_t idEven, const int32_t* ids,
+                            bool sansLignes)
 {
     std::set<int32_t> wanted(ids, ids + TEvenement::MaxTableau);
     wanted.erase(0);
+    if (sansLignes && wanted.empty())
+        return;
     if (!table.Active())
         table.Open();
-    table.SetIndexName(keyIndex);
-    table.SetFilter(QStringLiteral("id_even=%1").arg(idEven));
-    table.SetFiltered(true);
-    while (!table.Eof()) {
-        const int32_t id = table.Fields(0).AsInteger();
-        if (wanted.erase(id) > 0) {
-            table.Next();
-            continue;
+    if (!sansLignes) {
+        table.SetIndexName(keyIndex);
+        table.SetFilter(QStringLiteral("id_even=%1").arg(idEven));
+        table.SetFiltered(true);
+        while (!table.Eof()) {
+            const int32_t id = table.Fields(0).AsInteger();
+            if (wanted.erase(id) > 0) {
+                table.Next();
+                continue;
+            }
+            // Detached, the row leaves the selection and the next one becomes current.
+            EditInTable(table);
+            table.Fields(1).SetAsInteger(0);
+            if (!PostInTable(table))
+                table.Next();
         }
-        // Detached, the row leaves the selection and the next one becomes current.
-        EditInTable(table);
-        table.Fields(1).SetAsInteger(0);
-        if (!PostInTable(table))
-            table.Next();
+        table.SetFiltered(false);
     }
-    table.SetFiltered(false);
     table.SetIndexName(keyIndex);
     for (int32_t id : wanted) {
         if (!table.FindKey({id}))
@@ -102,10 +107,11 @@ void TModuleBDD::ChargerSourceOfEven(TEvenement& even)
         even.Enreg.ErreurLectureSource = 1;
 }
 
-void TModuleBDD::UpdaterSourceOfEven(TEvenement& even)
+void TModuleBDD::UpdaterSourceOfEven(TEvenement& even, bool sansLignes)
 {
     if (even.Enreg.SourcesChargees)
-        AttachRows(ACRTableSources, QStringLiteral("ParID_SOURCE"), even.Enreg.NoEven, even.Enreg.TabSource);
+        AttachRows(ACRTableSources, QStringLiteral("ParID_SOURCE"), even.Enreg.NoEven, even.Enreg.TabSource,
+                   sansLignes);
 }
 
 void TModuleBDD::GetSource(TSource& source, TACRTable& table)

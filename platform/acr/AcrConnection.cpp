@@ -1,5 +1,6 @@
 #include "platform/acr/AcrConnection.h"
 
+#include "platform/acr/AcrBulkInsert.h"
 #include "platform/acr/AcrCollation.h"
 #include "platform/acr/AcrError.h"
 
@@ -55,7 +56,7 @@ void TACRStatement::Bind(int index, const TACRValue& value)
         rc = sqlite3_bind_blob64(stmt_, index, b.constData(), static_cast<sqlite3_uint64>(b.size()), SQLITE_TRANSIENT);
     }
     if (rc != SQLITE_OK)
-        RaiseACRError(connection_->Handle(), rc, UnicodeString(u"bind"));
+        RaiseACRError(connection_->db_, rc, UnicodeString(u"bind"));
 }
 
 void TACRStatement::Bind(const char* name, const TACRValue& value)
@@ -76,6 +77,7 @@ QString TACRStatement::ParameterName(int index) const
 
 bool TACRStatement::Step()
 {
+    connection_->WriteBulkRows();
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;
@@ -83,7 +85,7 @@ bool TACRStatement::Step()
         return false;
     const QString sql = QString::fromUtf8(sqlite3_sql(stmt_));
     sqlite3_reset(stmt_);
-    RaiseACRError(connection_->Handle(), rc, UnicodeString(sql));
+    RaiseACRError(connection_->db_, rc, UnicodeString(sql));
 }
 
 void TACRStatement::Reset() { sqlite3_reset(stmt_); }
@@ -180,6 +182,8 @@ int TACRConnection::FirstRead()
 
 TACRConnection::~TACRConnection()
 {
+    // Rows still held belong to the transaction rolled back below.
+    bulkInserts_.clear();
     ClearStatementCache();
     if (db_ && !sqlite3_get_autocommit(db_))
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -195,6 +199,7 @@ void TACRConnection::ClearStatementCache()
 
 void TACRConnection::Exec(const QString& sql)
 {
+    WriteBulkRows();
     char* error = nullptr;
     const int rc = sqlite3_exec(db_, Utf8(sql).constData(), nullptr, nullptr, &error);
     sqlite3_free(error);
@@ -204,6 +209,7 @@ void TACRConnection::Exec(const QString& sql)
 
 TACRStatement TACRConnection::Prepare(const QString& sql)
 {
+    WriteBulkRows();
     auto it = cache_.find(sql);
     if (it != cache_.end() && !it->second.busy) {
         it->second.busy = true;
@@ -238,21 +244,25 @@ void TACRConnection::Commit() { Exec(QStringLiteral("COMMIT")); }
 
 void TACRConnection::Rollback()
 {
-    if (InTransaction())
-        Exec(QStringLiteral("ROLLBACK"));
+    bulkFailure_.reset();
+    if (!InTransaction())
+        return;
+    for (const auto& insert : bulkInserts_)
+        insert->Discard();
+    Exec(QStringLiteral("ROLLBACK"));
 }
 
 bool TACRConnection::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
-int64_t TACRConnection::LastInsertRowid() const { return sqlite3_last_insert_rowid(db_); }
+int64_t TACRConnection::LastInsertRowid() { return sqlite3_last_insert_rowid(Handle()); }
 
-int TACRConnection::Changes() const { return sqlite3_changes(db_); }
+int TACRConnection::Changes() { return sqlite3_changes(Handle()); }
 
 int64_t TACRConnection::DataVersion()
 {
     // data_version moves with the commits of other connections, total_changes with our own writes.
     const int64_t others = QueryInt(QStringLiteral("PRAGMA data_version"));
-    return (others << 40) ^ sqlite3_total_changes64(db_);
+    return (others << 40) ^ sqlite3_total_changes64(Handle());
 }
 
 void TACRConnection::SetBulkWrites(bool on)
@@ -299,3 +309,35 @@ void TACRConnection::SetProgressHandler(std::function<bool()> handler)
 }
 
 void TACRConnection::Interrupt() { sqlite3_interrupt(db_); }
+
+TACRBulkInsert& TACRConnection::BulkInsert(const TACRTableDef& def)
+{
+    for (const auto& insert : bulkInserts_)
+        if (insert->Def().Name == def.Name)
+            return *insert;
+    return *bulkInserts_.emplace_back(std::make_unique<TACRBulkInsert>(*this, def));
+}
+
+void TACRConnection::WriteBulkRowsOf(TACRBulkInsert* only)
+{
+    if (bulkFailure_)
+        throw *bulkFailure_;
+    // The bulk inserts step their statements themselves: nothing they run comes back here.
+    if (writingBulk_)
+        return;
+    writingBulk_ = true;
+    try {
+        if (only) {
+            only->Write();
+        } else {
+            for (const auto& insert : bulkInserts_)
+                insert->Write();
+        }
+    } catch (const EACRError& e) {
+        writingBulk_ = false;
+        if (InTransaction())
+            bulkFailure_ = e;
+        throw;
+    }
+    writingBulk_ = false;
+}

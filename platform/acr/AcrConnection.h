@@ -4,6 +4,7 @@
 // database object and is used by one thread at a time.
 
 #include "platform/UnicodeString.h"
+#include "platform/acr/AcrError.h"
 #include "platform/acr/AcrValue.h"
 
 #include <QHash>
@@ -11,12 +12,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 class TACRConnection;
+class TACRBulkInsert;
+struct TACRTableDef;
 
 // A prepared statement, borrowed from the connection's cache or owned. Reset and unbound when it
 // goes out of scope, so that no read transaction stays open behind it.
@@ -57,7 +62,12 @@ public:
     TACRConnection(const TACRConnection&) = delete;
     TACRConnection& operator=(const TACRConnection&) = delete;
 
-    sqlite3* Handle() const { return db_; }
+    // Whatever is done with the engine's handle sees the rows that bulk inserts hold.
+    sqlite3* Handle()
+    {
+        WriteBulkRows();
+        return db_;
+    }
     const QString& Path() const { return path_; }
 
     void Exec(const QString& sql);
@@ -67,11 +77,12 @@ public:
 
     void Begin();  // BEGIN IMMEDIATE; a nested begin is a logic error
     void Commit();
+    // Rows that bulk inserts hold for the transaction go with it.
     void Rollback();
     bool InTransaction() const;
 
-    int64_t LastInsertRowid() const;
-    int Changes() const;
+    int64_t LastInsertRowid();
+    int Changes();
     // Changes whenever this connection or another one wrote: caches of counts compare it.
     int64_t DataVersion();
 
@@ -87,9 +98,25 @@ public:
 
     void ClearStatementCache();
 
+    // The table's bulk insert on this connection, made on first use. The rows it holds are written
+    // before any other statement of the connection runs (and by Handle, Commit,
+    // LastInsertRowid...). When writing them fails within a transaction, the rows are lost to it:
+    // every later statement raises the same error until the transaction is rolled back.
+    TACRBulkInsert& BulkInsert(const TACRTableDef& def);
+    // Writes the rows that bulk inserts hold; raises the error of a failed write.
+    void WriteBulkRows()
+    {
+        if (bulkWaiting_ != 0 || bulkFailure_)
+            WriteBulkRowsOf(nullptr);
+    }
+
 private:
+    friend class TACRStatement;
+    friend class TACRBulkInsert;
     void Open(const QByteArray& name, int flags);
     int FirstRead();
+    // The rows of one bulk insert, of all when null.
+    void WriteBulkRowsOf(TACRBulkInsert* only);
 
     sqlite3* db_ = nullptr;
     QString path_;
@@ -102,4 +129,8 @@ private:
     bool bulk_ = false;
     int64_t bulkCacheSize_ = 0;  // the settings that bulk writes replace
     int64_t bulkCheckpoint_ = 0;
+    std::vector<std::unique_ptr<TACRBulkInsert>> bulkInserts_;
+    int bulkWaiting_ = 0;  // rows posted to the bulk inserts and not yet written
+    bool writingBulk_ = false;
+    std::optional<EACRError> bulkFailure_;
 };
