@@ -40,23 +40,6 @@ int BindValue(sqlite3_stmt* st, int parameter, const TACRFieldDef& field, const 
 
 }  // namespace
 
-TACRValue ACRFieldValue(const TACRFieldDef& field, const TACRValue& value)
-{
-    if (field.IsText()) {
-        QString text = value.AsText();
-        if (field.Size > 0 && text.size() > field.Size)
-            text.truncate(field.Size);
-        return TACRValue(text);
-    }
-    if (value.IsNull())
-        return value;
-    if (field.IsInteger())
-        return TACRValue(value.AsInt64());
-    if (field.DataType == TACRFieldType::Double)
-        return TACRValue(value.AsFloat());
-    return value;
-}
-
 TACRBulkInsert::TACRBulkInsert(TACRConnection& connection, const TACRTableDef& def)
     : connection_(connection), def_(def), columns_(static_cast<int>(def.Fields.size()))
 {

@@ -16,10 +16,6 @@
 class TACRConnection;
 struct sqlite3_stmt;
 
-// The value as a column of that definition holds it: texts cut to the column's size, numbers
-// converted to the column's type.
-TACRValue ACRFieldValue(const TACRFieldDef& field, const TACRValue& value);
-
 class TACRBulkInsert : public TACRDataSet {
 public:
     TACRBulkInsert(TACRConnection& connection, const TACRTableDef& def);

@@ -9,6 +9,19 @@ const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 
 }  // namespace
 
+TACRValue ACRFieldValue(const TACRFieldDef& field, const TACRValue& value)
+{
+    if (field.IsText())
+        return TACRValue(value.AsText());
+    if (value.IsNull())
+        return value;
+    if (field.IsInteger())
+        return TACRValue(value.AsInt64());
+    if (field.DataType == TACRFieldType::Double)
+        return TACRValue(value.AsFloat());
+    return value;
+}
+
 int TACRDataSet::FindFieldIndex(const QString& name) const
 {
     for (int i = 0; i < FieldCount(); ++i)

@@ -9,6 +9,11 @@
 
 #include <QDateTime>
 
+// The value as a column of that definition holds it: numbers converted to the column's type, texts
+// whole whatever the column's declared size (SQLite holds any length; a caller that shows or keys
+// on a shorter text cuts it itself). Every writer of rows stores through it.
+TACRValue ACRFieldValue(const TACRFieldDef& field, const TACRValue& value);
+
 class TACRDataSet {
 public:
     virtual ~TACRDataSet() = default;

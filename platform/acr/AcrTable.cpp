@@ -993,16 +993,5 @@ void TACRTable::SetFieldValue(int index, const TACRValue& value)
 {
     if (state_ != TACRState::Edit && state_ != TACRState::Insert)
         throw EACRError(UnicodeString(u"La table n'est pas en mode édition : ") + UnicodeString(tableName_));
-    const TACRFieldDef& f = def_.Fields.at(static_cast<size_t>(index));
-    // A text is stored whole whatever the column's declared size: SQLite holds any length, and
-    // a caller that shows or keys on a shorter text cuts it itself.
-    TACRValue v = value;
-    if (f.IsText()) {
-        v = TACRValue(value.AsText());
-    } else if (f.IsInteger() && !value.IsNull()) {
-        v = TACRValue(value.AsInt64());
-    } else if (f.DataType == TACRFieldType::Double && !value.IsNull()) {
-        v = TACRValue(value.AsFloat());
-    }
-    pending_[static_cast<size_t>(index)] = v;
+    pending_[static_cast<size_t>(index)] = ACRFieldValue(def_.Fields.at(static_cast<size_t>(index)), value);
 }

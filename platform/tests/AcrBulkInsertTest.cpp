@@ -139,7 +139,7 @@ TEST_F(AcrBulkInsert, RowsAreWrittenAsTheCursorWritesThem)
         b.Post();
     }
     EXPECT_EQ(Rows(), byCursor);
-    EXPECT_EQ(byCursor[0], QStringLiteral("100|text|") + QString(30, u'é') + QStringLiteral("|null||text|"));
+    EXPECT_EQ(byCursor[0], QStringLiteral("100|text|") + longName + QStringLiteral("|null||text|"));
 }
 
 TEST_F(AcrBulkInsert, RowsKeepTheirOrderAmongTheCursorsInserts)
