@@ -118,7 +118,9 @@ int64_t TACRStatement::ColumnInt64(int i) const { return sqlite3_column_int64(st
 
 TACRConnection::TACRConnection(const QString& path, bool create, bool readOnly) : path_(path)
 {
-    int flags = SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_URI;
+    // A connection is used by one thread at a time (a worker opens its own), so the engine's own
+    // lock around every call would only cost time; sqlite3_interrupt stays safe from any thread.
+    int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
     flags |= readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (create && !readOnly)
         flags |= SQLITE_OPEN_CREATE;
