@@ -384,8 +384,9 @@ int32_t TModuleBDD::SetEvenement(TEvenement& even, bool noDependents)
     w.Write(cLieuDit, Nfc(lieuDit), lieuDit);
     w.Write(cNote, e.Note);
     w.Write(cNoIllustrationParDefaut, e.NoIllustrationParDefaut);
-    // The key passes through the 8-bit code page, as the searches compare it.
-    w.Write(cDONNEE, FormatChaine_Donnee(ToUnicode(ToAnsi(e.Donnee)), false).q());
+    // The key passes through the 8-bit code page, as the searches compare it; composed first, so
+    // that accents typed as combining marks keep their letters.
+    w.Write(cDONNEE, FormatChaine_Donnee(ToUnicode(ToAnsi(UnicodeString(Nfc(e.Donnee.q())))), false).q());
     AnsiString date = e.Date.GetDate();
     const char calendrier = e.Date.TypeCalend;
     if (calendrier == 'H' || calendrier == 'h')

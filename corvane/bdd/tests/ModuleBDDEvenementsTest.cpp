@@ -248,6 +248,11 @@ TEST_F(ModuleBDDEvenements, EventsAreWrittenAndReadBack)
     EXPECT_EQ(m->ACRTAbleEven.FieldByName(QStringLiteral("_DONNEE")).AsWideString(), u"né à l'aube");
     EXPECT_EQ(m->ACRTAbleEven.FieldByName(QStringLiteral("RANG_A")).AsInteger(), 0);
 
+    // Accents typed as combining marks are the same letters in the search key.
+    const int32_t decomposed = SaveEvent("NAISSANCE", u"ne\u0301 a\u0300 l'aube", 12, "25/12/1890", 0);
+    ASSERT_TRUE(m->ACRTAbleEven.FindKey({decomposed}));
+    EXPECT_EQ(m->ACRTAbleEven.FieldByName(QStringLiteral("_DONNEE")).AsWideString(), u"né à l'aube");
+
     // A worker's module reads the same row through its own query.
     m->SetNameBDD("ThreadSearchNet");
     TEvenement worker(nullptr, 0);
