@@ -69,6 +69,9 @@ int CompareValues(const TACRValue& a, const TACRValue& b, TACRRanks::Order order
 
 bool TACRRanks::Wanted(int64_t version)
 {
+    // Samples of another version are of no more use.
+    builtFor_ = -1;
+    keys_ = {};
     const bool again = wantedIn_ == version;
     wantedIn_ = version;
     return again;

@@ -26,7 +26,8 @@ public:
 
     // The samples hold for this data version.
     bool Holds(int64_t version) const { return builtFor_ == version; }
-    // A row number is wanted in this data version: true when the samples are worth reading now.
+    // A row number is wanted in this data version and the samples do not hold for it: true when
+    // they are worth reading now.
     // The first request of a version is counted the plain way: a single jump costs no more than
     // that count, and a search while typing makes several.
     bool Wanted(int64_t version);
