@@ -240,6 +240,27 @@ void BM_NameIndexPrefixStart(benchmark::State& state)
 }
 BENCHMARK(BM_NameIndexPrefixStart)->DenseRange(0, static_cast<int>(kPrefixes.size()) - 1)->Unit(benchmark::kMicrosecond);
 
+// A search typed letter by letter just after a write: the first searches of a data version pay
+// for what the index's row numbers need.
+void BM_NameIndexTypedSearchAfterWrite(benchmark::State& state)
+{
+    TModuleBDD& m = Genealogy::Get().Module();
+    const std::array<QString, 3> typed = {QStringLiteral("A"), QStringLiteral("AN"), QStringLiteral("AND")};
+    TEltIndex element;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.ACRDatabase.ExecSQL(QStringLiteral("UPDATE Personnes SET Note = Note WHERE ID = 1"));
+        state.ResumeTiming();
+        for (int64_t i = 0; i < state.range(0); ++i) {
+            benchmark::DoNotOptimize(
+                m.BeginParcoursIndexPerson({typed[static_cast<size_t>(i)]}, AnsiString("ParNomPrenom"), AnsiString()));
+            for (int j = 0; j < 30 && m.ReadIndexPersonParcours(&element); ++j) {}
+            m.EndParcoursIndexPerson();
+        }
+    }
+}
+BENCHMARK(BM_NameIndexTypedSearchAfterWrite)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
 void BM_NameIndexWholeWalk(benchmark::State& state)
 {
     TModuleBDD& m = Genealogy::Get().Module();

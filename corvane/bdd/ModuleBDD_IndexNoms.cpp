@@ -148,7 +148,7 @@ int TModuleBDD::BeginParcoursIndexPerson(const QStringList& keys, const AnsiStri
         cursor->SetFilter(text);
         cursor->SetFiltered(true);
     }
-    cursor->First();
+    // Open placed the cursor on the first row, and a filter does when a row is next needed.
     if (values.empty() || !text.isEmpty())
         return cursor->RecordCount();
     cursor->FindNearest(values);

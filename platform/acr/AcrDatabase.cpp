@@ -133,7 +133,7 @@ void TACRDatabase::CheckCollationVersion()
 void TACRDatabase::Disconnect()
 {
     CloseTables();
-    defs_.clear();
+    InvalidateDefs();
     if (connection_) {
         connection_->Rollback();
         connection_.reset();

@@ -5,6 +5,7 @@
 
 #include "platform/UnicodeString.h"
 #include "platform/acr/AcrConnection.h"
+#include "platform/acr/AcrRanks.h"
 #include "platform/acr/AcrTableDef.h"
 
 #include <QStringList>
@@ -53,7 +54,11 @@ public:
     QStringList GetTablesNames();
     // The stored definitions, read once per connection; null when the table does not exist.
     const TACRTableDef* TableDef(const QString& table);
-    void InvalidateDefs() { defs_.clear(); }
+    void InvalidateDefs()
+    {
+        defs_.clear();
+        ranks_.clear();
+    }
 
     // Creates the table from its definitions; an existing table of that name is replaced.
     void CreateTable(const TACRTableDef& def);
@@ -97,4 +102,6 @@ private:
     bool locked_ = false;
     std::map<QString, TACRTableDef, std::less<>> defs_;
     std::set<TACRTable*> tables_;
+    // The row-number samples of the indexes, by table and index (see TACRTable::RowsAhead).
+    std::map<QString, TACRRanks> ranks_;
 };

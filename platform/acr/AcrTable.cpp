@@ -16,6 +16,7 @@ constexpr int kLargestBatch = 256;
 // Shapes of the statements that are not pieces of a seek.
 constexpr uint64_t kKeyOfRowText = ~uint64_t{0};
 constexpr uint64_t kMatchText = ~uint64_t{0} - 1;
+constexpr uint64_t kRanksText = ~uint64_t{0} - 2;
 
 QString Placeholders(size_t n)
 {
@@ -163,19 +164,24 @@ void TACRTable::Prepare()
     if (!index && !indexName_.isEmpty())
         throw EACRError(UnicodeString(u"Index introuvable : ") + UnicodeString(indexName_) + u" (" +
                         UnicodeString(tableName_) + u")");
+    ranksKey_ = def_.Name.toLower() + u'/' + (index ? index->Name.toLower() : QString());
     if (index && IsRowIdIndex(def_, *index)) {
         keyIsRowId_ = true;
-        keys_.push_back({def_.RowIdField(), QStringLiteral("rowid"), QStringLiteral("rowid")});
+        keys_.push_back(
+            {def_.RowIdField(), QStringLiteral("rowid"), QStringLiteral("rowid"), TACRRanks::Order::Plain});
     } else if (index) {
         descending_ = index->Descending;
         for (const QString& name : index->Fields) {
             const int field = def_.FieldIndex(name);
             const QString bare = QuoteName(def_.Fields[static_cast<size_t>(field)].Name);
             QString expr = bare;
-            if (def_.Fields[static_cast<size_t>(field)].IsText())
+            TACRRanks::Order order = TACRRanks::Order::Plain;
+            if (def_.Fields[static_cast<size_t>(field)].IsText()) {
                 expr += QStringLiteral(" COLLATE ") +
                         QString::fromLatin1(index->CaseInsensitive ? kCollationCI : kCollationCS);
-            keys_.push_back({field, expr, bare});
+                order = index->CaseInsensitive ? TACRRanks::Order::CaseInsensitive : TACRRanks::Order::CaseSensitive;
+            }
+            keys_.push_back({field, expr, bare, order});
         }
     }
     filter_ = filtered_ ? CompileACRFilter(filterText_, def_) : TACRCompiledFilter{};
@@ -295,30 +301,47 @@ void TACRTable::PrepareWindow()
     window_ = parts.join(QStringLiteral(" AND "));
 }
 
-const QString& TACRTable::PartSql(const Part& part, const std::vector<TACRValue>& from, bool up, bool count)
+const QString& TACRTable::PartSql(const Part& part, const std::vector<TACRValue>& from, bool up, Read read)
 {
     uint64_t nulls = 0;
-    for (size_t j = 0; j < part.equal && j < 48; ++j)
+    for (size_t j = 0; j < part.equal && j < 47; ++j)
         if (from[j].IsNull())
             nulls |= uint64_t{1} << j;
-    const uint64_t shape = (count ? 1u : 0u) | (up ? 2u : 0u) | (static_cast<uint64_t>(part.op) << 2) |
-                           (static_cast<uint64_t>(part.equal) << 5) | (nulls << 12);
+    const uint64_t shape = static_cast<uint64_t>(read) | (up ? 4u : 0u) | (static_cast<uint64_t>(part.op) << 3) |
+                           (static_cast<uint64_t>(part.equal) << 6) | (nulls << 13);
     if (auto it = texts_.find(shape); it != texts_.end())
         return it->second;
-    QString sql = (count ? QStringLiteral("SELECT count(*) FROM ") : QStringLiteral("SELECT rowid, * FROM ")) +
-                  QuoteName(def_.Name) + QStringLiteral(" WHERE ") + Condition(part, from);
+    static const QString selects[] = {QStringLiteral("SELECT rowid, * FROM "), QStringLiteral("SELECT count(*) FROM "),
+                                      QStringLiteral("SELECT rowid FROM ")};
+    QString sql = selects[static_cast<int>(read)] + QuoteName(def_.Name) + QStringLiteral(" WHERE ") + Condition(part, from);
     if (!window_.isEmpty())
         sql += QStringLiteral(" AND ") + window_;
-    if (!count) {
-        QStringList order;
-        const QString dir = up ? QString() : QStringLiteral(" DESC");
-        for (const auto& k : keys_)
-            order << k.expr + dir;
-        if (!keyIsRowId_)
-            order << QStringLiteral("rowid") + dir;
-        sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
-    }
+    if (read != Read::Count)
+        sql += OrderBy(up);
+    if (read == Read::RowIds)
+        sql += QStringLiteral(" LIMIT ?");
     return texts_.emplace(shape, std::move(sql)).first->second;
+}
+
+QString TACRTable::OrderBy(bool up) const
+{
+    QStringList order;
+    const QString dir = up ? QString() : QStringLiteral(" DESC");
+    for (const auto& k : keys_)
+        order << k.expr + dir;
+    if (!keyIsRowId_)
+        order << QStringLiteral("rowid") + dir;
+    return QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+}
+
+QString TACRTable::KeyColumnList() const
+{
+    QStringList cols;
+    if (!keyIsRowId_)
+        for (const auto& k : keys_)
+            cols << k.bare;
+    cols << QStringLiteral("rowid");
+    return cols.join(QStringLiteral(", "));
 }
 
 TACRStatement TACRTable::Statement(const QString& sql, sqlite3_stmt*& raw)
@@ -361,7 +384,7 @@ bool TACRTable::ReadScan(Scan& scan, Page& page, size_t limit)
             if (scan.part >= scan.parts.size())
                 return false;
             const Part& part = scan.parts[scan.part];
-            scan.st.emplace(Statement(PartSql(part, scan.from, scan.up, false), scan.raw));
+            scan.st.emplace(Statement(PartSql(part, scan.from, scan.up, Read::Rows), scan.raw));
             BindPart(*scan.st, part, scan.from);
         }
         if (scan.st->Step()) {
@@ -379,12 +402,64 @@ int64_t TACRTable::CountFrom(const std::vector<TACRValue>& from, bool up, bool i
     int64_t n = 0;
     for (const Part& part : Parts(from, up, inclusive)) {
         sqlite3_stmt* raw = nullptr;
-        TACRStatement st = Statement(PartSql(part, from, up, true), raw);
+        TACRStatement st = Statement(PartSql(part, from, up, Read::Count), raw);
         BindPart(st, part, from);
         if (st.Step())
             n += st.ColumnInt64(0);
     }
     return n;
+}
+
+int64_t TACRTable::RowsAhead(const std::vector<TACRValue>& key)
+{
+    const bool up = !descending_;
+    const TACRRanks* ranks = window_.isEmpty() ? Ranks(db_->Connection().DataVersion()) : nullptr;
+    if (ranks) {
+        const std::optional<size_t> sample = ranks->Nearest(key, up);
+        const auto before = RowsBefore(key, up, sample ? std::optional<int64_t>(ranks->RowIdOf(*sample)) : std::nullopt);
+        if (before)
+            return *before + (sample ? ranks->AheadOf(*sample, up) : 0);
+    }
+    return CountFrom(key, up, true);
+}
+
+std::optional<int64_t> TACRTable::RowsBefore(const std::vector<TACRValue>& key, bool up, std::optional<int64_t> stop)
+{
+    // SQLite orders the walk, and the sample is known by its row id: the count is exact even
+    // where our comparison and SQLite's would part. The statements come from the connection's
+    // cache, so that a cursor made for one search finds them prepared.
+    int64_t n = 0;
+    for (const Part& part : Parts(key, up, true)) {
+        TACRStatement st = db_->Connection().Prepare(PartSql(part, key, up, Read::RowIds));
+        BindPart(st, part, key);
+        st.Bind(st.ParameterCount(), TACRRanks::kSpacing + 1 - n);
+        while (st.Step()) {
+            if (stop && st.ColumnInt64(0) == *stop)
+                return n;
+            if (++n > TACRRanks::kSpacing)
+                return std::nullopt;
+        }
+    }
+    return n;
+}
+
+const TACRRanks* TACRTable::Ranks(int64_t version)
+{
+    TACRRanks& ranks = db_->ranks_[ranksKey_];
+    if (ranks.Holds(version))
+        return &ranks;
+    if (!ranks.Wanted(version))
+        return nullptr;
+    QString& sql = texts_[kRanksText];
+    if (sql.isEmpty())
+        sql = QStringLiteral("SELECT ") + KeyColumnList() + QStringLiteral(" FROM ") + QuoteName(def_.Name) + OrderBy(true);
+    std::vector<TACRRanks::Order> orders;
+    if (!keyIsRowId_)
+        for (const auto& k : keys_)
+            orders.push_back(k.order);
+    TACRStatement st = db_->Connection().Prepare(sql);
+    ranks.Build(st, std::move(orders), version);
+    return &ranks;
 }
 
 std::vector<TACRValue> TACRTable::KeyOf(const Page& page, size_t row) const
@@ -693,13 +768,18 @@ int TACRTable::RecordCount()
     const int64_t version = db_->Connection().DataVersion();
     if (version == countVersion_)
         return count_;
-    QString sql = QStringLiteral("SELECT count(*) FROM ") + QuoteName(def_.Name);
-    if (!window_.isEmpty())
-        sql += QStringLiteral(" WHERE ") + window_;
-    auto st = db_->Connection().Prepare(sql);
-    for (size_t i = 0; i < windowValues_.size(); ++i)
-        st.Bind(static_cast<int>(i + 1), windowValues_[i]);
-    count_ = st.Step() ? static_cast<int>(st.ColumnInt64(0)) : 0;
+    const auto ranks = db_->ranks_.find(ranksKey_);
+    if (window_.isEmpty() && ranks != db_->ranks_.end() && ranks->second.Holds(version)) {
+        count_ = static_cast<int>(ranks->second.Total());
+    } else {
+        QString sql = QStringLiteral("SELECT count(*) FROM ") + QuoteName(def_.Name);
+        if (!window_.isEmpty())
+            sql += QStringLiteral(" WHERE ") + window_;
+        auto st = db_->Connection().Prepare(sql);
+        for (size_t i = 0; i < windowValues_.size(); ++i)
+            st.Bind(static_cast<int>(i + 1), windowValues_[i]);
+        count_ = st.Step() ? static_cast<int>(st.ColumnInt64(0)) : 0;
+    }
     countVersion_ = version;
     return count_;
 }
@@ -715,7 +795,7 @@ int TACRTable::RecNo()
         return fromFirst_;
     // After a jump: the rows from here to the end are counted once, from a search of the index.
     if (!fromLast_)
-        fromLast_ = static_cast<int>(CountFrom(CurrentKey(), !descending_, true));
+        fromLast_ = static_cast<int>(RowsAhead(CurrentKey()));
     return RecordCount() - fromLast_ + 1;
 }
 
@@ -729,14 +809,8 @@ void TACRTable::SetRecNo(int recNo)
     QString sql = QStringLiteral("SELECT rowid FROM ") + QuoteName(def_.Name);
     if (!window_.isEmpty())
         sql += QStringLiteral(" WHERE ") + window_;
-    QStringList order;
-    const QString dir = descending_ ? QStringLiteral(" DESC") : QString();
-    for (const auto& k : keys_)
-        order << k.expr + dir;
-    if (!keyIsRowId_)
-        order << QStringLiteral("rowid") + dir;
     // Positioning by number is the one place that counts rows: the callers set it rarely.
-    sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT 1 OFFSET ?");
+    sql += OrderBy(!descending_) + QStringLiteral(" LIMIT 1 OFFSET ?");
     std::optional<int64_t> rowid;
     {
         auto st = db_->Connection().Prepare(sql);
@@ -759,15 +833,9 @@ void TACRTable::SetRecNo(int recNo)
 std::optional<std::vector<TACRValue>> TACRTable::KeyOfRow(int64_t rowid)
 {
     QString& sql = texts_[kKeyOfRowText];
-    if (sql.isEmpty()) {
-        QStringList cols;
-        if (!keyIsRowId_)
-            for (const auto& k : keys_)
-                cols << k.bare;
-        cols << QStringLiteral("rowid");
-        sql = QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-              QuoteName(def_.Name) + QStringLiteral(" WHERE rowid=?");
-    }
+    if (sql.isEmpty())
+        sql = QStringLiteral("SELECT ") + KeyColumnList() + QStringLiteral(" FROM ") + QuoteName(def_.Name) +
+              QStringLiteral(" WHERE rowid=?");
     auto st = db_->Connection().Prepare(sql);
     st.Bind(1, rowid);
     if (!st.Step())

@@ -8,12 +8,15 @@
 // the next jump, before this or any other cursor of the database writes, and when the connection's
 // data changed under it, the walk then going on from the current row's key. So only a walk left
 // half-way holds a read transaction, until its cursor moves again, writes or closes. Record
-// numbers follow the walk and are counted only when asked after a jump. A filter is live: a row
-// edited out of it leaves the set and the cursor moves to the next row that matches.
+// numbers follow the walk and are counted only when asked after a jump; without filter or range
+// that count is a search of the database's samples of the index order (see AcrRanks.h) and a
+// short walk of the index. A filter is live: a row edited out of it leaves the set and the
+// cursor moves to the next row that matches.
 
 #include "platform/acr/AcrField.h"
 #include "platform/acr/AcrConnection.h"
 #include "platform/acr/AcrFilter.h"
+#include "platform/acr/AcrRanks.h"
 
 #include <functional>
 #include <map>
@@ -153,6 +156,8 @@ private:
         std::optional<TACRStatement> st;
         sqlite3_stmt* raw = nullptr;
     };
+    // What the statement of a piece of a seek reads.
+    enum class Read { Rows, Count, RowIds };
     struct PreparedStatement {
         sqlite3_stmt* raw = nullptr;
         bool busy = false;
@@ -162,7 +167,9 @@ private:
     void Prepare();
     void PrepareWindow();
     std::vector<Part> Parts(const std::vector<TACRValue>& from, bool up, bool inclusive) const;
-    const QString& PartSql(const Part& part, const std::vector<TACRValue>& from, bool up, bool count);
+    const QString& PartSql(const Part& part, const std::vector<TACRValue>& from, bool up, Read read);
+    QString OrderBy(bool up) const;
+    QString KeyColumnList() const;
     TACRStatement Statement(const QString& sql, sqlite3_stmt*& raw);
     void BindPart(TACRStatement& st, const Part& part, const std::vector<TACRValue>& from) const;
     Scan StartScan(std::vector<TACRValue> from, std::vector<Part> parts, bool up);
@@ -184,6 +191,13 @@ private:
     QString BareColumn(size_t i) const;
     QString Condition(const Part& part, const std::vector<TACRValue>& from) const;
     int64_t CountFrom(const std::vector<TACRValue>& from, bool up, bool inclusive);
+    // The rows from the key (included) to the end of the cursor's order.
+    int64_t RowsAhead(const std::vector<TACRValue>& key);
+    // The rows from the key (included) in that direction before the row of the given id, or to
+    // the end without one; none when there are more than TACRRanks::kSpacing.
+    std::optional<int64_t> RowsBefore(const std::vector<TACRValue>& key, bool up, std::optional<int64_t> stop);
+    // The samples of the index order for the present data version; null while not worth reading.
+    const TACRRanks* Ranks(int64_t version);
     std::vector<TACRValue> KeyOf(const Page& page, size_t row) const;
     std::vector<TACRValue> CurrentKey() const { return KeyOf(buf_, static_cast<size_t>(pos_)); }
     void PositionFrom(const std::vector<TACRValue>& keyWithRowId, bool inclusive);
@@ -219,10 +233,12 @@ private:
         int field;
         QString expr;  // with the index's collation
         QString bare;
+        TACRRanks::Order order;
     };
     std::vector<KeyColumn> keys_;
     bool descending_ = false;
     bool keyIsRowId_ = false;  // the primary index on the auto-increment column
+    QString ranksKey_;         // the index's samples in the database
 
     TACRState state_ = TACRState::Inactive;
     Page buf_;
