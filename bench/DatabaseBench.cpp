@@ -1,6 +1,7 @@
 // A name lookup in a large name index. Imports are measured in ImportBench.cpp, the reads of persons,
 // of the name index and of a person's events in TableBench.cpp.
 
+#include "bench/BenchGenealogy.h"
 #include "corvane/bdd/ModuleBDD.h"
 
 #include <QTemporaryDir>
@@ -11,20 +12,9 @@
 
 namespace {
 
-struct Genealogy {
-    Genealogy()
-    {
-        module = std::make_unique<TModuleBDD>(nullptr, UnicodeString(dir.filePath(QStringLiteral("Bench.adb"))), "5.90");
-        module->CreateDataBase();
-        module->OpenDataBase(false, false);
-    }
-    QTemporaryDir dir;
-    std::unique_ptr<TModuleBDD> module;
-};
-
 void BM_NameIndexLookupIn300000Rows(benchmark::State& state)
 {
-    Genealogy g;
+    TBenchGenealogy g;
     TModuleBDD& m = *g.module;
     TACRTable& t = m.ACRTableIndexNomPrenoms;
     m.StartBatch();

@@ -2,6 +2,7 @@
 // through the engine on the same schema and collations, the way an import can at best write them
 // (no journal, one transaction, 64-row statements, the secondary indexes built at the end).
 
+#include "bench/BenchGenealogy.h"
 #include "corvane/bdd/ModuleBDD.h"
 #include "corvane/fichier/Gest_fic_Evenement.h"
 #include "platform/acr/AcrCollation.h"
@@ -20,17 +21,6 @@
 namespace {
 
 constexpr int kPersonnes = 100000;
-
-struct Genealogy {
-    Genealogy()
-    {
-        module = std::make_unique<TModuleBDD>(nullptr, UnicodeString(dir.filePath(QStringLiteral("Bench.adb"))), "5.90");
-        module->CreateDataBase();
-        module->OpenDataBase(false, false);
-    }
-    QTemporaryDir dir;
-    std::unique_ptr<TModuleBDD> module;
-};
 
 const char* Libelle(int rang) { return rang % 2 ? "NAISSANCE" : "PROFESSION"; }
 QString Donnee(int rang, int personne) { return QStringLiteral("Donnée %1 de %2").arg(rang).arg(personne); }
@@ -125,7 +115,7 @@ void ImportFloor(benchmark::State& state, int evenements)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        Genealogy g;
+        TBenchGenealogy g;
         const QString chemin = g.module->ACRDatabase.DatabaseFileName.q();
         QStringList index;
         {
@@ -213,7 +203,7 @@ void ImportNewGenealogy(benchmark::State& state, int evenements)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        Genealogy g;
+        TBenchGenealogy g;
         TModuleBDD& m = *g.module;
         state.ResumeTiming();
         m.BeginImport(true);
@@ -243,7 +233,7 @@ void BM_Import100000PersonsWith4EventsIntoExisting(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        Genealogy g;
+        TBenchGenealogy g;
         TModuleBDD& m = *g.module;
         TPerson::TEnregPublic r;
         m.WritePerson(&r, kPersonnes + 1);
