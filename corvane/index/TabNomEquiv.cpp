@@ -1,0 +1,293 @@
+#include "corvane/index/TabNomEquiv.h"
+
+#include "corvane/fichier/Gest_fic.h"
+#include "corvane/personne/Person.h"
+#include "platform/Collation.h"
+#include "platform/Exceptions.h"
+#include "ustrel/systeme/Bo_disk.h"
+#include "ustrel/texte/Bo_chn1.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const UnicodeString kExceptionsParDefaut = u"INCONNU, PERE INCONNU";
+
+// The characters that never stand in an index form of a name.
+bool EstCaractereBanni(QChar c, bool garderEtoile)
+{
+    static const QString bannis = QStringLiteral("*?,(){}[]&\"/=");
+    return bannis.contains(c) && !(garderEtoile && c == u'*');
+}
+
+// Banned characters become blanks, then runs of blanks (and of ';') are made single.
+UnicodeString FormeIndex(const UnicodeString& nom, bool garderEtoile)
+{
+    QString s = nom;
+    for (QChar& c : s)
+        if (EstCaractereBanni(c, garderEtoile)) c = u' ';
+    static const QRegularExpression blancs(QStringLiteral(" {2,}"));
+    static const QRegularExpression pointsVirgules(QStringLiteral(";{2,}"));
+    s = s.trimmed().replace(blancs, QStringLiteral(" ")).replace(pointsVirgules, QStringLiteral(";"));
+    return s;
+}
+
+// The whole surname field of a person as the equivalences compare it.
+UnicodeString FormeComparaison(const TPerson& person)
+{
+    const UnicodeString nom = AnsiUpperCase(PasseParticule(Trim(UnicodeString(person.Enreg.Nom))));
+    return NormalizeToNFC(FormeIndex(nom, false));
+}
+
+std::vector<UnicodeString> PartiesTrimees(const UnicodeString& noms)
+{
+    std::vector<UnicodeString> parties;
+    for (const QString& partie : noms.q().split(u';')) parties.push_back(Trim(partie));
+    return parties;
+}
+
+// A name as one field of a comma-separated line that reads back whole: quoted, inner quotes
+// doubled, when it holds a comma, a quote or a line break, or when as the first field it would
+// make the line an option line.
+UnicodeString ChampEcrit(const UnicodeString& nom, bool premier)
+{
+    const QString& s = nom;
+    const bool aGuillemeter = s.contains(u',') || s.contains(u'"') || s.contains(u'\r') || s.contains(u'\n')
+                              || (premier && s.startsWith(u'$'));
+    if (!aGuillemeter) return nom;
+    QString guillemete = s;
+    guillemete.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u"\"" + UnicodeString(guillemete) + u"\"";
+}
+
+// True when the line ends inside a quoted field: the name goes on over the next line of the file.
+bool GuillemetOuvert(QStringView ligne, bool ligneOptions)
+{
+    bool debutChamp = true;
+    bool dansGuillemets = false;
+    for (qsizetype i = 0; i < ligne.size(); ++i) {
+        const QChar c = ligne[i];
+        if (dansGuillemets) {
+            if (c == u'"') {
+                if (i + 1 < ligne.size() && ligne[i + 1] == u'"')
+                    ++i;
+                else
+                    dansGuillemets = false;
+            }
+        } else if (debutChamp && c == u'"') {
+            dansGuillemets = true;
+        }
+        debutChamp = !dansGuillemets && (c == u',' || (ligneOptions && c == u'|'));
+    }
+    return dansGuillemets;
+}
+
+bool EstLigneOptions(const UnicodeString& ligne, bool avecOptions)
+{
+    return avecOptions && ligne.q().startsWith(u'$');
+}
+
+void InitialiseListeExceptions(TStringList& liste)
+{
+    liste.SetDelimiter(u',');
+    liste.SetStrictDelimiter(true);
+}
+
+}  // namespace
+
+TTabNomEquiv::TTabNomEquiv(TGestFichier* owner, bool vide) : Owner(owner)
+{
+    InitialiseListeExceptions(ListeExceptions);
+    if (!vide && Owner) {
+        Lecture(Owner->FabriqueNomFichier(TGestFichier::tfNomsEquiv), EquivNoms, true);
+        Lecture(Owner->FabriqueNomFichier(TGestFichier::tfPreq), EquivPrenoms, false);
+    }
+    if (ListeExceptions.DelimitedText().IsEmpty()) ListeExceptions.SetDelimitedText(kExceptionsParDefaut);
+}
+
+void TTabNomEquiv::Lecture(const UnicodeString& chemin, TTableEquiv& table, bool avecOptions)
+{
+    if (!FichierExiste(chemin)) return;
+    try {
+        TStringList lignes;
+        lignes.LoadFromFile(chemin);
+        for (int i = 0; i < lignes.Count(); ++i) {
+            UnicodeString ligne = lignes[i];
+            // The file's lines were split at every break, also at those inside a quoted name.
+            while (GuillemetOuvert(ligne.q(), EstLigneOptions(ligne, avecOptions)) && i + 1 < lignes.Count())
+                ligne += u"\r\n" + lignes[++i];
+            if (ligne.IsEmpty()) break;
+            if (EstLigneOptions(ligne, avecOptions)) {
+                LectureOptions(ligne);
+                continue;
+            }
+            TStringList elements;
+            InitialiseListeExceptions(elements);
+            elements.SetDelimitedText(ligne);
+            for (int e = 1; e < elements.Count(); ++e) table.emplace(elements[0], elements[e]);
+        }
+    } catch (const Exception&) {
+        // An unreadable file keeps what was read of it.
+    }
+}
+
+void TTabNomEquiv::LectureOptions(const UnicodeString& ligne)
+{
+    const QStringList elements = ligne.q().split(u'|');
+    if (elements[0].contains(QStringLiteral("non"))) CreationAutoEquiv = false;
+    if (elements.size() >= 2) ListeExceptions.SetDelimitedText(elements[1]);
+}
+
+void TTabNomEquiv::Sauvegarde() const
+{
+    Ecriture(Owner->FabriqueNomFichier(TGestFichier::tfNomsEquiv), EquivNoms, true);
+    Ecriture(Owner->FabriqueNomFichier(TGestFichier::tfPreq), EquivPrenoms, false);
+}
+
+void TTabNomEquiv::Ecriture(const UnicodeString& chemin, const TTableEquiv& table, bool avecOptions) const
+{
+    TStringList lignes;
+    for (auto it = table.begin(); it != table.end(); it = table.upper_bound(it->first)) {
+        UnicodeString ligne = ChampEcrit(it->first, true);
+        const auto [debut, fin] = table.equal_range(it->first);
+        for (auto e = debut; e != fin; ++e) ligne += u"," + ChampEcrit(e->second, false);
+        lignes.Add(ligne);
+    }
+    if (avecOptions)
+        lignes.Add(u"$" + UnicodeString(CreationAutoEquiv ? u"oui" : u"non") + u"|" + ListeExceptions.DelimitedText());
+    lignes.SaveToFile(chemin, TTextEncoding::Utf8);
+}
+
+bool TTabNomEquiv::AjouteUneEquiv(const UnicodeString& a, const UnicodeString& b, bool noms)
+{
+    ModeNoms = noms;
+    if (a.IsEmpty() || b.IsEmpty()) return false;
+    TStringList exceptions;
+    for (int i = 0; i < ListeExceptions.Count(); ++i) exceptions.Add(PasseParticule(Trim(ListeExceptions[i])));
+    if (exceptions.IndexOf(a) >= 0 || exceptions.IndexOf(b) >= 0) return false;
+
+    const TTableEquiv& table = Table(noms);
+    std::vector<UnicodeString> groupe;
+    const auto [debutB, finB] = table.equal_range(b);
+    for (auto e = debutB; e != finB; ++e) {
+        if (e->second == a) return false;
+        groupe.push_back(e->second);
+    }
+    groupe.push_back(b);
+    const auto [debutA, finA] = table.equal_range(a);
+    for (auto e = debutA; e != finA; ++e)
+        if (e->second != b) groupe.push_back(e->second);
+    groupe.push_back(a);
+
+    for (size_t j = 1; j < groupe.size(); ++j)
+        for (size_t i = 0; i < j; ++i) AjouteDoubleEntree(groupe[j], groupe[i]);
+    return true;
+}
+
+void TTabNomEquiv::AjouteDoubleEntree(const UnicodeString& a, const UnicodeString& b)
+{
+    if (a == b) return;
+    TTableEquiv& table = Table(ModeNoms);
+    const auto [debut, fin] = table.equal_range(a);
+    if (std::any_of(debut, fin, [&](const auto& entree) { return entree.second == b; })) return;
+    table.emplace(a, b);
+    table.emplace(b, a);
+}
+
+bool TTabNomEquiv::AjouteUneEquivNomComplet(const UnicodeString& a, const UnicodeString& b)
+{
+    for (const UnicodeString& x : PartiesTrimees(a))
+        for (const UnicodeString& y : PartiesTrimees(b))
+            if (!AjouteUneEquiv(x, y)) return false;
+    return true;
+}
+
+bool TTabNomEquiv::AjouteUneEquivNomComplet(const TPerson* p, const TPerson* q)
+{
+    const UnicodeString a = FormeComparaison(*p);
+    const UnicodeString b = FormeComparaison(*q);
+    if (a == b && !b.q().contains(u';')) return false;
+    return AjouteUneEquivNomComplet(a, b);
+}
+
+bool TTabNomEquiv::IsEquiv(const UnicodeString& a, const UnicodeString& b, bool noms) const
+{
+    if (a.IsEmpty() || b.IsEmpty()) return false;
+    const auto [debut, fin] = Table(noms).equal_range(a);
+    return std::any_of(debut, fin, [&](const auto& entree) { return entree.second == b; });
+}
+
+bool TTabNomEquiv::IsNomPersonEquiv(const TPerson* p, const TPerson* q) const
+{
+    return IsEquiv(FormeComparaison(*p), FormeComparaison(*q), true);
+}
+
+bool TTabNomEquiv::IsNomProche(const UnicodeString& a, const UnicodeString& b) const
+{
+    if (a.IsEmpty() || b.IsEmpty()) return false;
+    auto compte = [](const UnicodeString& partie) { return !partie.IsEmpty() && partie != u"?"; };
+    for (const UnicodeString& x : PartiesTrimees(a)) {
+        if (!compte(x)) continue;
+        for (const UnicodeString& y : PartiesTrimees(b)) {
+            if (!compte(y)) continue;
+            if (x == y || IsEquiv(x, y, true)) return true;
+            if (x.Length() >= 4 && y.Length() >= 4 && SmartSimilarity(x, y) > 60) return true;
+        }
+    }
+    return false;
+}
+
+bool TTabNomEquiv::IsNomPersonProche(const TPerson* p, const TPerson* q) const
+{
+    return p && q && IsNomProche(FormeComparaison(*p), FormeComparaison(*q));
+}
+
+UnicodeString TTabNomEquiv::GetNomEquiv(const UnicodeString& noms, int& count, bool table) const
+{
+    std::vector<UnicodeString> resultat;
+    for (const UnicodeString& partie : PartiesTrimees(noms)) {
+        const UnicodeString x = FormeIndex(AnsiUpperCase(PasseParticule(partie)), true);
+        resultat.push_back(x);
+        if (x.q().contains(u'*')) continue;
+        const auto [debut, fin] = Table(table).equal_range(x);
+        for (auto e = debut; e != fin; ++e) resultat.push_back(e->second);
+    }
+    std::sort(resultat.begin(), resultat.end());
+    resultat.erase(std::unique(resultat.begin(), resultat.end()), resultat.end());
+    QStringList joints;
+    for (const UnicodeString& nom : resultat) joints.append(nom);
+    count = std::max(1, static_cast<int>(resultat.size()));
+    return joints.join(u';');
+}
+
+void TTabNomEquiv::SupprimePair(const UnicodeString& a, const UnicodeString& b, bool noms)
+{
+    TTableEquiv& table = Table(noms);
+    auto supprimePremiere = [&table](const UnicodeString& cle, const UnicodeString& nom) {
+        const auto [debut, fin] = table.equal_range(cle);
+        const auto e = std::find_if(debut, fin, [&](const auto& entree) { return entree.second == nom; });
+        if (e != fin) table.erase(e);
+    };
+    supprimePremiere(a, b);
+    supprimePremiere(b, a);
+}
+
+void TTabNomEquiv::SupprimeEquivDirect(TTableEquiv& table, const UnicodeString& a, const UnicodeString& b)
+{
+    const auto [debut, fin] = table.equal_range(a);
+    for (auto e = debut; e != fin;) e = e->second == b ? table.erase(e) : std::next(e);
+}
+
+void TTabNomEquiv::SupprimeAll()
+{
+    Table(ModeNoms).clear();
+}
+
+void TTabNomEquiv::RempliNomsProteges(std::set<UnicodeString>& noms) const
+{
+    noms.clear();
+    for (int i = 0; i < ListeExceptions.Count(); ++i) noms.insert(PasseParticule(Trim(ListeExceptions[i])));
+}
