@@ -63,6 +63,15 @@ UnicodeString ChampEcrit(const UnicodeString& nom, bool premier)
     return u"\"" + UnicodeString(guillemete) + u"\"";
 }
 
+// The fields of one line of a file, joined by commas; a list of one empty field stays visible.
+UnicodeString LigneChamps(const TStrings& champs)
+{
+    if (champs.Count() == 1 && champs[0].IsEmpty()) return u"\"\"";
+    UnicodeString ligne;
+    for (int i = 0; i < champs.Count(); ++i) ligne += (i > 0 ? u"," : u"") + ChampEcrit(champs[i], i == 0);
+    return ligne;
+}
+
 // True when the line ends inside a quoted field: the name goes on over the next line of the file.
 bool GuillemetOuvert(QStringView ligne, bool ligneOptions)
 {
@@ -151,13 +160,15 @@ void TTabNomEquiv::Ecriture(const UnicodeString& chemin, const TTableEquiv& tabl
 {
     TStringList lignes;
     for (auto it = table.begin(); it != table.end(); it = table.upper_bound(it->first)) {
-        UnicodeString ligne = ChampEcrit(it->first, true);
+        TStringList groupe;
+        groupe.Add(it->first);
         const auto [debut, fin] = table.equal_range(it->first);
-        for (auto e = debut; e != fin; ++e) ligne += u"," + ChampEcrit(e->second, false);
-        lignes.Add(ligne);
+        for (auto e = debut; e != fin; ++e) groupe.Add(e->second);
+        lignes.Add(LigneChamps(groupe));
     }
+    // An exception typed over several lines of the editor stays on the option line.
     if (avecOptions)
-        lignes.Add(u"$" + UnicodeString(CreationAutoEquiv ? u"oui" : u"non") + u"|" + ListeExceptions.DelimitedText());
+        lignes.Add(u"$" + UnicodeString(CreationAutoEquiv ? u"oui" : u"non") + u"|" + LigneChamps(ListeExceptions));
     lignes.SaveToFile(chemin, TTextEncoding::Utf8);
 }
 
@@ -207,6 +218,7 @@ bool TTabNomEquiv::AjouteUneEquivNomComplet(const UnicodeString& a, const Unicod
 
 bool TTabNomEquiv::AjouteUneEquivNomComplet(const TPerson* p, const TPerson* q)
 {
+    if (!p || !q) return false;
     const UnicodeString a = FormeComparaison(*p);
     const UnicodeString b = FormeComparaison(*q);
     if (a == b && !b.q().contains(u';')) return false;
@@ -222,7 +234,7 @@ bool TTabNomEquiv::IsEquiv(const UnicodeString& a, const UnicodeString& b, bool 
 
 bool TTabNomEquiv::IsNomPersonEquiv(const TPerson* p, const TPerson* q) const
 {
-    return IsEquiv(FormeComparaison(*p), FormeComparaison(*q), true);
+    return p && q && IsEquiv(FormeComparaison(*p), FormeComparaison(*q), true);
 }
 
 bool TTabNomEquiv::IsNomProche(const UnicodeString& a, const UnicodeString& b) const

@@ -151,6 +151,8 @@ TEST_F(TabNomEquivTest, PersonsCompareByTheirNormalisedSurnames)
     EXPECT_TRUE(t.IsNomPersonProche(dupond.get(), dupont.get()));
     EXPECT_FALSE(t.IsNomPersonProche(dupond.get(), nullptr));
     EXPECT_FALSE(t.IsNomPersonProche(nullptr, dupond.get()));
+    EXPECT_FALSE(t.IsNomPersonEquiv(dupond.get(), nullptr));
+    EXPECT_FALSE(t.AjouteUneEquivNomComplet(nullptr, dupond.get()));
     // Two persons of one simple surname make no pair.
     EXPECT_FALSE(t.AjouteUneEquivNomComplet(dupond.get(), personne(u"DUPOND").get()));
 }
@@ -310,8 +312,9 @@ TEST_F(TabNomEquivTest, AnyNameReadsBackAfterSaving)
         EXPECT_TRUE(t.AjouteUneEquiv(nom, UnicodeString(nom) + u"2", false)) << T(nom);
     }
     t.CreationAutoEquiv = false;
-    t.ListeExceptions.SetDelimitedText(u"\"UN, DEUX\",\"DIT \"\"LE\"\"\", TROIS");
-    ASSERT_EQ(t.ListeExceptions.Count(), 3);
+    // As the editor's memo gives it: one name per line.
+    t.ListeExceptions.SetDelimitedText(u"\"UN, DEUX\",\"DIT \"\"LE\"\"\",\r\nTROIS,$");
+    ASSERT_EQ(t.ListeExceptions.Count(), 4);
     t.Sauvegarde();
 
     const TTabNomEquiv relu(owner.get(), false);
