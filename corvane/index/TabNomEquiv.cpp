@@ -2,11 +2,16 @@
 
 #include "corvane/fichier/Gest_fic.h"
 #include "corvane/personne/Person.h"
+#include "platform/Codepage.h"
 #include "platform/Collation.h"
 #include "platform/Exceptions.h"
+#include "platform/Progress.h"
 #include "ustrel/systeme/Bo_disk.h"
 #include "ustrel/texte/Bo_chn1.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -47,6 +52,40 @@ std::vector<UnicodeString> PartiesTrimees(const UnicodeString& noms)
     std::vector<UnicodeString> parties;
     for (const QString& partie : noms.q().split(u';')) parties.push_back(Trim(partie));
     return parties;
+}
+
+// A part of a surname that takes part in comparisons.
+bool PartieComptee(const UnicodeString& partie)
+{
+    return !partie.IsEmpty() && partie != u"?";
+}
+
+TTabNomEquiv::TPaireNoms Ordonnee(const UnicodeString& a, const UnicodeString& b)
+{
+    return b < a ? TTabNomEquiv::TPaireNoms(b, a) : TTabNomEquiv::TPaireNoms(a, b);
+}
+
+// Pairs before the first '|' of each line, the rest of the line after it.
+void LectureSuggestions(const UnicodeString& chemin, std::set<TTabNomEquiv::TPaireNoms>& paires)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly)) return;
+    QByteArray octets = fichier.readAll();
+    if (octets.startsWith("\xEF\xBB\xBF")) octets.remove(0, 3);
+    TStringList lignes;
+    lignes.SetText(FromUtf8(std::string_view(octets.constData(), static_cast<size_t>(octets.size()))));
+    for (int i = 0; i < lignes.Count(); ++i) {
+        const QString& ligne = lignes[i].q();
+        const qsizetype barre = ligne.indexOf(u'|');
+        if (barre >= 0) paires.emplace(ligne.left(barre), ligne.mid(barre + 1));
+    }
+}
+
+void EcritureSuggestions(const UnicodeString& chemin, const std::set<TTabNomEquiv::TPaireNoms>& paires)
+{
+    TStringList lignes;
+    for (const auto& [a, b] : paires) lignes.Add(a + u"|" + b);
+    lignes.SaveToFile(chemin, TTextEncoding::Utf8);
 }
 
 // A name as one field of a comma-separated line that reads back whole: quoted, inner quotes
@@ -115,6 +154,7 @@ TTabNomEquiv::TTabNomEquiv(TGestFichier* owner, bool vide) : Owner(owner)
         Lecture(Owner->FabriqueNomFichier(TGestFichier::tfPreq), EquivPrenoms, false);
     }
     if (ListeExceptions.DelimitedText().IsEmpty()) ListeExceptions.SetDelimitedText(kExceptionsParDefaut);
+    if (Owner) LoadSuggestions();
 }
 
 void TTabNomEquiv::Lecture(const UnicodeString& chemin, TTableEquiv& table, bool avecOptions)
@@ -152,6 +192,7 @@ void TTabNomEquiv::LectureOptions(const UnicodeString& ligne)
 
 void TTabNomEquiv::Sauvegarde() const
 {
+    SaveSuggestions();
     Ecriture(Owner->FabriqueNomFichier(TGestFichier::tfNomsEquiv), EquivNoms, true);
     Ecriture(Owner->FabriqueNomFichier(TGestFichier::tfPreq), EquivPrenoms, false);
 }
@@ -195,6 +236,7 @@ bool TTabNomEquiv::AjouteUneEquiv(const UnicodeString& a, const UnicodeString& b
 
     for (size_t j = 1; j < groupe.size(); ++j)
         for (size_t i = 0; i < j; ++i) AjouteDoubleEntree(groupe[j], groupe[i]);
+    if (noms && !Suggestions.empty()) PurgerSuggestionsEquivalentes(!SauvegardeDifferee);
     return true;
 }
 
@@ -240,11 +282,10 @@ bool TTabNomEquiv::IsNomPersonEquiv(const TPerson* p, const TPerson* q) const
 bool TTabNomEquiv::IsNomProche(const UnicodeString& a, const UnicodeString& b) const
 {
     if (a.IsEmpty() || b.IsEmpty()) return false;
-    auto compte = [](const UnicodeString& partie) { return !partie.IsEmpty() && partie != u"?"; };
     for (const UnicodeString& x : PartiesTrimees(a)) {
-        if (!compte(x)) continue;
+        if (!PartieComptee(x)) continue;
         for (const UnicodeString& y : PartiesTrimees(b)) {
-            if (!compte(y)) continue;
+            if (!PartieComptee(y)) continue;
             if (x == y || IsEquiv(x, y, true)) return true;
             if (x.Length() >= 4 && y.Length() >= 4 && SmartSimilarity(x, y) > 60) return true;
         }
@@ -302,4 +343,162 @@ void TTabNomEquiv::RempliNomsProteges(std::set<UnicodeString>& noms) const
 {
     noms.clear();
     for (int i = 0; i < ListeExceptions.Count(); ++i) noms.insert(PasseParticule(Trim(ListeExceptions[i])));
+}
+
+UnicodeString TTabNomEquiv::CheminSuggestions(const char16_t* nomFichier) const
+{
+    return QDir(QFileInfo(Owner->FabriqueNomFichier(TGestFichier::tfNomsEquiv)).path()).filePath(UnicodeString(nomFichier));
+}
+
+void TTabNomEquiv::LoadSuggestions()
+{
+    LectureSuggestions(CheminSuggestions(u"NomEquivSuggest.txt"), Suggestions);
+    LectureSuggestions(CheminSuggestions(u"NomEquivTraitees.txt"), SuggestionsTraitees);
+    PurgerSuggestionsEquivalentes(false);
+}
+
+void TTabNomEquiv::SaveSuggestions() const
+{
+    EcritureSuggestions(CheminSuggestions(u"NomEquivSuggest.txt"), Suggestions);
+    EcritureSuggestions(CheminSuggestions(u"NomEquivTraitees.txt"), SuggestionsTraitees);
+}
+
+void TTabNomEquiv::PurgerSuggestionsEquivalentes(bool save)
+{
+    bool deplacee = false;
+    for (auto it = Suggestions.begin(); it != Suggestions.end();) {
+        if (!IsEquiv(it->first, it->second, true)) {
+            ++it;
+            continue;
+        }
+        SuggestionsTraitees.insert(*it);
+        it = Suggestions.erase(it);
+        deplacee = true;
+    }
+    if (deplacee && save) SaveSuggestions();
+}
+
+void TTabNomEquiv::AjouterSuggestion(const UnicodeString& a, const UnicodeString& b)
+{
+    if (a == b) return;
+    const TPaireNoms paire = Ordonnee(a, b);
+    if (SuggestionsTraitees.count(paire) > 0 || IsEquiv(a, b, true)) return;
+    Suggestions.insert(paire);
+    if (!SauvegardeDifferee) SaveSuggestions();
+}
+
+void TTabNomEquiv::MarquerSuggestionTraitee(const UnicodeString& a, const UnicodeString& b)
+{
+    MarquerSuggestionsTraitees({{a, b}});
+}
+
+void TTabNomEquiv::MarquerSuggestionsTraitees(const std::vector<TPaireNoms>& paires)
+{
+    bool deplacee = false;
+    for (const auto& [a, b] : paires) {
+        const TPaireNoms paire = Ordonnee(a, b);
+        if (Suggestions.erase(paire) == 0) continue;
+        SuggestionsTraitees.insert(paire);
+        deplacee = true;
+    }
+    if (deplacee) SaveSuggestions();
+}
+
+bool TTabNomEquiv::ProposeSiNouvelle(const UnicodeString& a, const UnicodeString& b)
+{
+    const TPaireNoms paire = Ordonnee(a, b);
+    if (SuggestionsTraitees.count(paire) > 0 || IsEquiv(paire.first, paire.second, true)) return false;
+    AjouterSuggestion(paire.first, paire.second);
+    return true;
+}
+
+bool TTabNomEquiv::VerifierSuggestionEquivalence(const UnicodeString& a, const UnicodeString& b)
+{
+    bool propose = false;
+    for (const UnicodeString& x : PartiesTrimees(a)) {
+        if (!PartieComptee(x)) continue;
+        for (const UnicodeString& y : PartiesTrimees(b)) {
+            if (!PartieComptee(y) || x == y) continue;
+            const TPaireNoms paire = Ordonnee(x, y);
+            if (SmartSimilarity(paire.first, paire.second) > 60 && ProposeSiNouvelle(x, y)) propose = true;
+        }
+    }
+    return propose;
+}
+
+bool TTabNomEquiv::VerifierSuggestionEquivalence(const TPerson* person, const TPerson* pere, const TPerson* mere)
+{
+    if (!person) return false;
+    const UnicodeString nom = FormeComparaison(*person);
+    if (!PartieComptee(nom)) return false;
+    const std::vector<UnicodeString> parties = PartiesTrimees(nom);
+    bool propose = false;
+    // Each of the person's own surnames is compared with the next one only.
+    for (size_t i = 0; i + 1 < parties.size(); ++i)
+        propose = VerifierSuggestionEquivalence(parties[i], parties[i + 1]) || propose;
+
+    struct TPlusProche {
+        long double score = 0;
+        TPaireNoms paire;
+        bool nomPorte = false;
+    };
+    auto plusProche = [&](const TPerson* parent) {
+        TPlusProche meilleur;
+        const UnicodeString nomParent = parent ? FormeComparaison(*parent) : UnicodeString();
+        if (!PartieComptee(nomParent)) return meilleur;
+        for (const UnicodeString& x : parties) {
+            if (!PartieComptee(x)) continue;
+            for (const UnicodeString& y : PartiesTrimees(nomParent)) {
+                if (!PartieComptee(y)) continue;
+                if (x == y) {
+                    meilleur.nomPorte = true;
+                    return meilleur;
+                }
+                const long double score = SmartSimilarity(x, y);
+                if (score > meilleur.score) meilleur = {score, {x, y}, false};
+            }
+        }
+        if (meilleur.score <= 60) meilleur.score = 0;
+        return meilleur;
+    };
+    // A child who bears a parent's name suggests nothing of its parents.
+    const TPlusProche duPere = plusProche(pere);
+    if (duPere.nomPorte) return false;
+    const TPlusProche deLaMere = plusProche(mere);
+    if (deLaMere.nomPorte) return false;
+    if (duPere.score > 0 || deLaMere.score > 0) {
+        const TPaireNoms& paire = duPere.score >= deLaMere.score ? duPere.paire : deLaMere.paire;
+        if (ProposeSiNouvelle(paire.first, paire.second)) propose = true;
+    }
+    return propose;
+}
+
+int TTabNomEquiv::AuditEquivalencesDouteuses(TProgress* progression)
+{
+    std::set<UnicodeString> proteges;
+    RempliNomsProteges(proteges);
+    std::set<TPaireNoms> paires;
+    for (const auto& [cle, nom] : EquivNoms)
+        if (!cle.IsEmpty() && !nom.IsEmpty() && cle != nom) paires.insert(Ordonnee(cle, nom));
+    if (paires.empty()) return 0;
+    if (progression) {
+        progression->SetMax(100);
+        progression->SetPosition(0);
+    }
+    const int64_t total = static_cast<int64_t>(paires.size());
+    int64_t faites = 0;
+    int retirees = 0;
+    for (const TPaireNoms& paire : paires) {
+        if (progression && progression->CancelRequested()) break;
+        if (++faites % 64 == 0 && progression) progression->SetPosition(static_cast<int>(faites * 100 / total));
+        const bool protegee = proteges.count(paire.first) > 0 || proteges.count(paire.second) > 0;
+        if (protegee || SmartSimilarity(paire.first, paire.second) > 40) continue;
+        SupprimeEquivDirect(EquivNoms, paire.first, paire.second);
+        SupprimeEquivDirect(EquivNoms, paire.second, paire.first);
+        SuggestionsTraitees.erase(paire);
+        Suggestions.insert(paire);
+        ++retirees;
+    }
+    if (progression) progression->SetPosition(100);
+    return retirees;
 }

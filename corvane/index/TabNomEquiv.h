@@ -13,13 +13,18 @@
 
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 class TGestFichier;
 class TPerson;
+class TProgress;
 
 class TTabNomEquiv {
 public:
     using TTableEquiv = std::multimap<UnicodeString, UnicodeString>;
+    // Two surnames, the smaller (by code units) first when the table makes the pair.
+    using TPaireNoms = std::pair<UnicodeString, UnicodeString>;
 
     // Reads the surname file, then the first-name file, unless vide asks for empty tables.
     TTabNomEquiv(TGestFichier* owner, bool vide);
@@ -52,8 +57,28 @@ public:
     void SupprimeAll();
     void RempliNomsProteges(std::set<UnicodeString>& noms) const;
 
-    // Writes both files whole, each through a temporary file; raises when one cannot be written.
+    // Writes the suggestion files and both equivalence files, each whole through a temporary
+    // file; raises when one cannot be written.
     void Sauvegarde() const;
+
+    // Suggested surname pairs wait in Suggestions until the user accepts or refuses them; a
+    // handled pair is never suggested again. Every change writes the two suggestion files, but
+    // for AjouterSuggestion while SauvegardeDifferee is set.
+    void LoadSuggestions();
+    void SaveSuggestions() const;
+    // Suggestions that became equivalences count as handled.
+    void PurgerSuggestionsEquivalentes(bool save);
+    void AjouterSuggestion(const UnicodeString& a, const UnicodeString& b);
+    void MarquerSuggestionTraitee(const UnicodeString& a, const UnicodeString& b);
+    void MarquerSuggestionsTraitees(const std::vector<TPaireNoms>& paires);
+    // Suggests the similar pairs of parts of two surnames; true when one was suggested.
+    bool VerifierSuggestionEquivalence(const UnicodeString& a, const UnicodeString& b);
+    // Suggests the similar parts of a person's own surname, then the closest of its surname to
+    // its father's or mother's; false as soon as the person bears a parent's name.
+    bool VerifierSuggestionEquivalence(const TPerson* person, const TPerson* pere, const TPerson* mere);
+    // Surname equivalences of names too unlike each other go back to the suggestions; returns
+    // how many. Writes nothing: the caller saves.
+    int AuditEquivalencesDouteuses(TProgress* progression);
 
     TGestFichier* Owner;
     TTableEquiv EquivNoms;
@@ -63,6 +88,9 @@ public:
     bool ModeNoms = true;
     // Split and joined on ',' only: blanks stay inside the names.
     TStringList ListeExceptions;
+    std::set<TPaireNoms> Suggestions;
+    std::set<TPaireNoms> SuggestionsTraitees;
+    bool SauvegardeDifferee = false;
 
 private:
     TTableEquiv& Table(bool noms) { return noms ? EquivNoms : EquivPrenoms; }
@@ -70,4 +98,7 @@ private:
     void Lecture(const UnicodeString& chemin, TTableEquiv& table, bool avecOptions);
     void LectureOptions(const UnicodeString& ligne);
     void Ecriture(const UnicodeString& chemin, const TTableEquiv& table, bool avecOptions) const;
+    UnicodeString CheminSuggestions(const char16_t* nomFichier) const;
+    // Puts the pair in order and suggests it unless it was handled or is an equivalence.
+    bool ProposeSiNouvelle(const UnicodeString& a, const UnicodeString& b);
 };

@@ -5,6 +5,7 @@
 #include "corvane/fichier/Gest_fic.h"
 #include "corvane/personne/Person.h"
 #include "platform/Exceptions.h"
+#include "platform/Progress.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,10 +21,19 @@
 namespace {
 
 using TEntrees = std::vector<std::pair<UnicodeString, UnicodeString>>;
+using TPaires = std::set<TTabNomEquiv::TPaireNoms>;
 
 TEntrees Entrees(const TTabNomEquiv::TTableEquiv& table)
 {
     return TEntrees(table.begin(), table.end());
+}
+
+std::unique_ptr<TPerson> Personne(const char16_t* nom)
+{
+    auto p = std::make_unique<TPerson>();
+    const UnicodeString s(nom);
+    std::copy_n(s.c_str(), s.Length(), p->Enreg.Nom);
+    return p;
 }
 
 // Lets a failing case name its texts.
@@ -136,15 +146,9 @@ TEST_F(TabNomEquivTest, CompoundNamesStopAtTheFirstPairNotAdded)
 
 TEST_F(TabNomEquivTest, PersonsCompareByTheirNormalisedSurnames)
 {
-    auto personne = [](const char16_t* nom) {
-        auto p = std::make_unique<TPerson>();
-        const UnicodeString s(nom);
-        std::copy_n(s.c_str(), s.Length(), p->Enreg.Nom);
-        return p;
-    };
     TTabNomEquiv t(owner.get(), true);
-    const auto dupont = personne(u"  de Dupont=Roi ");
-    const auto dupond = personne(u"dupond");
+    const auto dupont = Personne(u"  de Dupont=Roi ");
+    const auto dupond = Personne(u"dupond");
     EXPECT_TRUE(t.AjouteUneEquivNomComplet(dupont.get(), dupond.get()));
     EXPECT_TRUE(t.IsEquiv(u"DUPONT ROI", u"DUPOND", true));
     EXPECT_TRUE(t.IsNomPersonEquiv(dupond.get(), dupont.get()));
@@ -154,7 +158,7 @@ TEST_F(TabNomEquivTest, PersonsCompareByTheirNormalisedSurnames)
     EXPECT_FALSE(t.IsNomPersonEquiv(dupond.get(), nullptr));
     EXPECT_FALSE(t.AjouteUneEquivNomComplet(nullptr, dupond.get()));
     // Two persons of one simple surname make no pair.
-    EXPECT_FALSE(t.AjouteUneEquivNomComplet(dupond.get(), personne(u"DUPOND").get()));
+    EXPECT_FALSE(t.AjouteUneEquivNomComplet(dupond.get(), Personne(u"DUPOND").get()));
 }
 
 TEST_F(TabNomEquivTest, ClosenessRule)
@@ -343,6 +347,142 @@ TEST_F(TabNomEquivTest, SavingReplacesTheFilesWithoutTouchingTheOldOnes)
     // A folder that is gone raises rather than pass for saved.
     QDir(dir.filePath(QStringLiteral("Dupont.zkc"))).removeRecursively();
     EXPECT_THROW(t.Sauvegarde(), Exception);
+}
+
+TEST_F(TabNomEquivTest, SuggestionFilesReadBackAndDropWhatBecameEquivalent)
+{
+    const QString suggest = dir.filePath(QStringLiteral("Dupont.zkc/NomEquivSuggest.txt"));
+    const QString traitees = dir.filePath(QStringLiteral("Dupont.zkc/NomEquivTraitees.txt"));
+    EcritFichier(TGestFichier::tfNomsEquiv, kBom + "DUPOND,DUPONT\r\nDUPONT,DUPOND\r\n");
+    {
+        QFile f(suggest);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // Without a mark the file is UTF-8 all the same; the text after the first bar is whole.
+        f.write("B|A\nSANS BARRE\rX|Y|Z\r\nDUPONT|DUPOND\r\n\xC3\x89LISE|ELISE\r\n");
+    }
+    TTabNomEquiv t(owner.get(), false);
+    EXPECT_EQ(t.Suggestions, (TPaires{{u"B", u"A"}, {u"X", u"Y|Z"}, {u"\u00C9LISE", u"ELISE"}}));
+    EXPECT_EQ(t.SuggestionsTraitees, (TPaires{{u"DUPONT", u"DUPOND"}}));
+    // Loading writes nothing.
+    EXPECT_FALSE(QFile::exists(traitees));
+
+    t.SaveSuggestions();
+    const TTabNomEquiv relu(owner.get(), false);
+    EXPECT_EQ(relu.Suggestions, t.Suggestions);
+    EXPECT_EQ(relu.SuggestionsTraitees, t.SuggestionsTraitees);
+    QFile f(traitees);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kBom + "DUPONT|DUPOND\r\n");
+}
+
+TEST_F(TabNomEquivTest, SuggestionsAreOrderedAndNeverComeBackOnceHandled)
+{
+    const QString suggest = dir.filePath(QStringLiteral("Dupont.zkc/NomEquivSuggest.txt"));
+    TTabNomEquiv t(owner.get(), true);
+    t.SauvegardeDifferee = true;
+    t.AjouterSuggestion(u"DURANT", u"DURAND");
+    t.AjouterSuggestion(u"MEME", u"MEME");
+    EXPECT_EQ(t.Suggestions, (TPaires{{u"DURAND", u"DURANT"}}));
+    EXPECT_FALSE(QFile::exists(suggest));
+
+    t.SauvegardeDifferee = false;
+    t.MarquerSuggestionTraitee(u"DURANT", u"DURAND");
+    EXPECT_TRUE(t.Suggestions.empty());
+    EXPECT_EQ(t.SuggestionsTraitees, (TPaires{{u"DURAND", u"DURANT"}}));
+    t.AjouterSuggestion(u"DURAND", u"DURANT");
+    EXPECT_TRUE(t.Suggestions.empty());
+
+    ASSERT_TRUE(t.AjouteUneEquiv(u"LEE", u"LI", true));
+    t.AjouterSuggestion(u"LI", u"LEE");
+    EXPECT_TRUE(t.Suggestions.empty());
+
+    t.AjouterSuggestion(u"MOREAU", u"MORAU");
+    t.AjouterSuggestion(u"PETIT", u"PETITT");
+    EXPECT_EQ(LitFichier(TGestFichier::tfNomsEquiv), QByteArray());
+    QFile f(suggest);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kBom + "MORAU|MOREAU\r\nPETIT|PETITT\r\n");
+
+    t.MarquerSuggestionsTraitees({{u"PETITT", u"PETIT"}, {u"ABSENT", u"AUSSI"}});
+    EXPECT_EQ(t.Suggestions, (TPaires{{u"MORAU", u"MOREAU"}}));
+    // A suggestion made an equivalence is handled.
+    ASSERT_TRUE(t.AjouteUneEquiv(u"MOREAU", u"MORAU", true));
+    EXPECT_TRUE(t.Suggestions.empty());
+    EXPECT_EQ(t.SuggestionsTraitees, (TPaires{{u"DURAND", u"DURANT"}, {u"MORAU", u"MOREAU"}, {u"PETIT", u"PETITT"}}));
+}
+
+TEST_F(TabNomEquivTest, SuggestsCloseSurnamesOfNamesAndOfParents)
+{
+    TTabNomEquiv t(owner.get(), true);
+    t.SauvegardeDifferee = true;
+    struct {
+        const char16_t* a;
+        const char16_t* b;
+        bool propose;
+    } const textes[] = {
+        {u"MARTIN; DURAND", u"DURANT", true},
+        {u"DURAND", u"DURAND", false},
+        {u"?", u"?", false},
+        {u"DURAND", u"MOREAU", false},
+    };
+    for (const auto& c : textes) EXPECT_EQ(t.VerifierSuggestionEquivalence(c.a, c.b), c.propose) << T(c.a);
+    EXPECT_EQ(t.Suggestions, (TPaires{{u"DURAND", u"DURANT"}}));
+    t.MarquerSuggestionTraitee(u"DURAND", u"DURANT");
+    EXPECT_FALSE(t.VerifierSuggestionEquivalence(u"DURANT", u"DURAND"));
+
+    struct {
+        const char16_t* enfant;
+        const char16_t* pere;
+        const char16_t* mere;
+        bool propose;
+        TPaires attendues;
+    } const personnes[] = {
+        {u"BERNARDE", u"BERNARD", nullptr, true, {{u"BERNARD", u"BERNARDE"}}},
+        // The child bears its mother's name: nothing of the father.
+        {u"LEFEVRE", u"LEFEBVRE", u"LEFEVRE", false, {}},
+        // The closer parent wins.
+        {u"GAUTIER", u"GAUTHIERS", u"GAUTIER2", true, {{u"GAUTIER", u"GAUTIER2"}}},
+        // The person's own surnames, each with the next.
+        {u"ROUSSEL;ROUSSELLE", nullptr, nullptr, true, {{u"ROUSSEL", u"ROUSSELLE"}}},
+        {u"?", u"BERNARD", nullptr, false, {}},
+    };
+    for (const auto& c : personnes) {
+        t.Suggestions.clear();
+        const auto enfant = Personne(c.enfant);
+        const auto pere = c.pere ? Personne(c.pere) : nullptr;
+        const auto mere = c.mere ? Personne(c.mere) : nullptr;
+        EXPECT_EQ(t.VerifierSuggestionEquivalence(enfant.get(), pere.get(), mere.get()), c.propose) << T(c.enfant);
+        EXPECT_EQ(t.Suggestions, c.attendues) << T(c.enfant);
+    }
+    EXPECT_FALSE(t.VerifierSuggestionEquivalence(nullptr, Personne(u"A").get(), nullptr));
+}
+
+TEST_F(TabNomEquivTest, AuditSendsUnlikeEquivalencesBackToTheSuggestions)
+{
+    TTabNomEquiv t(owner.get(), true);
+    ASSERT_TRUE(t.AjouteUneEquiv(u"DUPONT", u"DUPOND", true));
+    ASSERT_TRUE(t.AjouteUneEquiv(u"MARTIN", u"ZYX", true));
+    ASSERT_TRUE(t.AjouteUneEquiv(u"JEAN", u"YVES", false));
+    t.EquivNoms.emplace(u"INCONNU", u"QW");
+    t.EquivNoms.emplace(u"QW", u"INCONNU");
+    t.SuggestionsTraitees.insert({u"MARTIN", u"ZYX"});
+
+    TProgressState annule;
+    annule.RequestCancel();
+    EXPECT_EQ(t.AuditEquivalencesDouteuses(&annule), 0);
+    EXPECT_EQ(t.EquivNoms.size(), 6u);
+
+    TProgressState progression;
+    EXPECT_EQ(t.AuditEquivalencesDouteuses(&progression), 1);
+    EXPECT_EQ(progression.Position(), 100);
+    EXPECT_FALSE(t.IsEquiv(u"MARTIN", u"ZYX", true));
+    EXPECT_FALSE(t.IsEquiv(u"ZYX", u"MARTIN", true));
+    EXPECT_TRUE(t.IsEquiv(u"DUPONT", u"DUPOND", true));
+    EXPECT_TRUE(t.IsEquiv(u"QW", u"INCONNU", true));
+    EXPECT_TRUE(t.IsEquiv(u"YVES", u"JEAN", false));
+    EXPECT_EQ(t.Suggestions, (TPaires{{u"MARTIN", u"ZYX"}}));
+    EXPECT_TRUE(t.SuggestionsTraitees.empty());
+    EXPECT_EQ(t.AuditEquivalencesDouteuses(nullptr), 0);
 }
 
 }  // namespace
