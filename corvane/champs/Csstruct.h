@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+class TGestFichier;
+
 // The members of a definition, apart so that the copy constructor of `TChpCs` can copy them all
 // before it resets the few that a copy must not inherit.
 struct TChpCsDonnees {
@@ -108,6 +110,13 @@ public:
     AnsiString RetourneChn() const;
     // The short label of fields whose line does not give one.
     AnsiString LibelleAbregeCalcule() const;
+
+    // The note template of the field: its own file, by default beside the field-definition file
+    // of the genealogy, and else the built-in text of the few fields that have one.
+    UnicodeString GetPathModelNote(const TGestFichier& fichier) const;
+    bool ExistModelNote(const TGestFichier& fichier) const;
+    UnicodeString GetModelNote(const TGestFichier& fichier) const;
+    void SaveModelNote(const TGestFichier& fichier, const UnicodeString& texte) const;
 };
 
 class TDefChpsCs {

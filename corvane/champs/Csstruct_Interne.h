@@ -12,3 +12,5 @@ int ChiffresEnTete(const AnsiString& texte);
 AnsiString LettresDuType(int32_t type);
 // The type that the letters of a line stand for, or the given one when they stand for none.
 int32_t TypeDesLettres(const AnsiString& lettres, int32_t sinon);
+// The position of the field's built-in note template, or -1 when it has none.
+int32_t IndiceModeleIntegre(const AnsiString& libelleInterne);

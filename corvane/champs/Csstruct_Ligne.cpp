@@ -8,7 +8,6 @@
 #include "platform/Codepage.h"
 #include "ustrel/texte/Bo_chn1.h"
 
-#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <vector>
@@ -16,7 +15,6 @@
 namespace {
 
 constexpr int kNbColonnes = 30;
-const char* const kModelesIntegres[] = {"SIGNALEMENT", "REGISTRE_MATRICULE", "DECORATION"};
 
 std::vector<AnsiString> Colonnes(const char* ligne)
 {
@@ -71,8 +69,7 @@ void TChpCs::Decode(const char* ligne)
     };
 
     asLibelleInterne = col(1);
-    const auto modele = std::find(std::begin(kModelesIntegres), std::end(kModelesIntegres), asLibelleInterne);
-    IndiceModelNote = modele != std::end(kModelesIntegres) ? static_cast<int32_t>(modele - std::begin(kModelesIntegres)) : -1;
+    IndiceModelNote = IndiceModeleIntegre(asLibelleInterne);
     asLibelleEcran = col(2);
     TypeChamp = TypeDesLettres(col(3), TypeChamp);
     asDescriptif = col(4);

@@ -1,6 +1,12 @@
 #include "corvane/champs/Csstruct.h"
 
+#include "corvane/fichier/Gest_fic.h"
 #include "platform/Codepage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -400,6 +406,65 @@ TEST(DefChpsCs, LookupsLendDefinitionsThatOutliveLaterAdditions)
     EXPECT_EQ(set.RechercheChampsInternePtr("CHAMP42", true)->TypeChamp, TChpCs::tcCPA);
     EXPECT_EQ(set.RechercheChampsInternePtr("naissance", true), nullptr);
     EXPECT_EQ(TDefChpsCs().RechercheChampsInternePtr("NAISSANCE", true), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class ChpCsModelNote : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("Dupont.zkc")));
+        gest = std::make_unique<TGestFichier>(UnicodeString(tmp.path()) + u"/Dupont.zkc/Dupont.prs", false, false, true,
+                                              true, 0, TGestFichier::mcAucune, false, true, nullptr);
+    }
+
+    QTemporaryDir tmp;
+    std::unique_ptr<TGestFichier> gest;
+};
+
+TEST_F(ChpCsModelNote, AFileWrittenOnceTakesPrecedenceOverTheBuiltInText)
+{
+    const auto decoration = Lue(Ligne("DECORATION→Décorations→CPA→→1→50→→→→→O→P"));
+    EXPECT_EQ(decoration->GetPathModelNote(*gest),
+              UnicodeString(QFileInfo(gest->FabriqueNomFichier(TGestFichier::tfStructure)).path() +
+                            QStringLiteral("/DECORATION_MODEL.txt")));
+    EXPECT_TRUE(decoration->ExistModelNote(*gest));
+    EXPECT_TRUE(decoration->GetModelNote(*gest).q().startsWith(QStringLiteral("Médailles\n\n- Décret")));
+
+    // An empty text creates no file.
+    decoration->SaveModelNote(*gest, UnicodeString());
+    EXPECT_FALSE(QFileInfo::exists(decoration->GetPathModelNote(*gest)));
+
+    decoration->SaveModelNote(*gest, u"Légion d'honneur | 1915\r\nCroix de guerre\nŒuvre ✓");
+    EXPECT_EQ(decoration->GetModelNote(*gest), UnicodeString(u"Légion d'honneur  1915\nCroix de guerre\nŒuvre ✓"));
+    decoration->SaveModelNote(*gest, UnicodeString());
+    EXPECT_EQ(decoration->GetModelNote(*gest), UnicodeString());
+    EXPECT_TRUE(decoration->ExistModelNote(*gest));
+
+    const auto metier = Lue(Ligne("METIER→Métier→CPA→→1→50→→→→→O→P"));
+    EXPECT_FALSE(metier->ExistModelNote(*gest));
+    EXPECT_EQ(metier->GetModelNote(*gest), UnicodeString());
+    metier->SaveModelNote(*gest, u"Patron :\nLieu :");
+    EXPECT_TRUE(metier->ExistModelNote(*gest));
+    QFile fichier(metier->GetPathModelNote(*gest));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fichier.readAll(), QByteArray("Patron :\r\nLieu :\r\n"));
+
+    // Each genealogy has its own templates.
+    ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("Martin.zkc")));
+    const TGestFichier autre(UnicodeString(tmp.path()) + u"/Martin.zkc/Martin.prs", false, false, true, true, 0,
+                             TGestFichier::mcAucune, false, true, nullptr);
+    EXPECT_FALSE(metier->ExistModelNote(autre));
+    EXPECT_EQ(metier->GetModelNote(autre), UnicodeString());
+
+    // A path of its own replaces the default one.
+    metier->asCheminModelNote = ToAnsi(UnicodeString(tmp.path() + QStringLiteral("/metier.txt")));
+    EXPECT_FALSE(metier->ExistModelNote(*gest));
+    metier->SaveModelNote(*gest, u"Employeur :");
+    EXPECT_EQ(metier->GetModelNote(*gest), UnicodeString(u"Employeur :"));
 }
 
 }  // namespace
