@@ -45,11 +45,19 @@ int TexteDuType(int32_t type)
     return connu ? connu->texte : kTexteTypeInconnu;
 }
 
-// Element i (from 0) of a comma list without its blanks; a missing element reads as empty.
-AnsiString ElementDeListe(const AnsiString& liste, int i)
-{
-    return EffBlancs(EltNo(i + 1, liste, ','));
-}
+// The elements of a comma list without their blanks, read by position: a missing element is
+// empty. Cut once, so that a long list costs no more than its length.
+class TListeMorceaux {
+public:
+    explicit TListeMorceaux(const char* texte) { DecomposeChaine(texte, elements_, ',', -1); }
+    AnsiString operator[](int i) const
+    {
+        return i < static_cast<int>(elements_.size()) ? elements_[static_cast<size_t>(i)] : AnsiString();
+    }
+
+private:
+    std::vector<AnsiString> elements_;
+};
 
 AnsiString TexteElement(const AnsiString& element)
 {
@@ -142,7 +150,7 @@ TChpCs::TChpCs(const TChpCs& modele) : TObject(), TChpCsDonnees(modele)
 
 void TChpCs::SetNbMorceaux(int nombre)
 {
-    const auto n = static_cast<size_t>(std::clamp(nombre, 0, TailleMaxValeur));
+    const auto n = static_cast<size_t>(std::max(nombre, 0));
     TailleMorceau.resize(n, 15);
     NomMorceaux.resize(n);
     SousTagGedCom.resize(n);
@@ -152,25 +160,25 @@ void TChpCs::SetNbMorceaux(int nombre)
 
 void TChpCs::DecompTailleMorceau(const char* texte)
 {
-    const AnsiString liste(texte);
+    const TListeMorceaux liste(texte);
     for (int i = 0; i < NbMorceaux; ++i)
-        TailleMorceau[i] = static_cast<int16_t>(std::min(ChiffresEnTete(ElementDeListe(liste, i)), TailleMaxValeur));
+        TailleMorceau[i] = static_cast<int16_t>(std::min(ChiffresEnTete(liste[i]), TailleMaxValeur));
     LimiteTaillesMorceaux(TailleMorceau, TailleMaxValeur);
 }
 
 void TChpCs::DecompNomMorceaux(const char* texte)
 {
-    const AnsiString liste(texte);
+    const TListeMorceaux liste(texte);
     const bool choix = TypeChamp == tcCPC;
     if (choix) {
-        const int nombre = NombreElts(liste, ',');
+        const int nombre = NombreElts(texte, ',');
         if (nombre < 1)
             return;
         SetNbMorceaux(nombre);
         TailleMorceau[0] = 0;
     }
     for (int i = 0; i < NbMorceaux; ++i) {
-        NomMorceaux[i] = ElementDeListe(liste, i);
+        NomMorceaux[i] = liste[i];
         if (choix)
             TailleMorceau[0] = static_cast<int16_t>(
                 std::clamp(NomMorceaux[i].Length() + 2, static_cast<int>(TailleMorceau[0]), TailleMaxValeur));
@@ -179,16 +187,16 @@ void TChpCs::DecompNomMorceaux(const char* texte)
 
 void TChpCs::DecompSousTagGedCom(const char* texte)
 {
-    const AnsiString liste(texte);
+    const TListeMorceaux liste(texte);
     for (int i = 0; i < NbMorceaux; ++i)
-        SousTagGedCom[i] = ElementDeListe(liste, i);
+        SousTagGedCom[i] = liste[i];
 }
 
 void TChpCs::DecompIndexFicDupli(const char* texte)
 {
-    const AnsiString liste(texte);
+    const TListeMorceaux liste(texte);
     for (int i = 0; i < NbMorceaux; ++i)
-        IndexFicDupli[i] = ChiffresEnTete(ElementDeListe(liste, i));
+        IndexFicDupli[i] = ChiffresEnTete(liste[i]);
 }
 
 AnsiString TChpCs::RetTailleMorceauChn() const

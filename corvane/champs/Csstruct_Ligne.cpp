@@ -8,6 +8,7 @@
 #include "platform/Codepage.h"
 #include "ustrel/texte/Bo_chn1.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <vector>
@@ -73,7 +74,9 @@ void TChpCs::Decode(const char* ligne)
     asLibelleEcran = col(2);
     TypeChamp = TypeDesLettres(col(3), TypeChamp);
     asDescriptif = col(4);
-    SetNbMorceaux(ChiffresEnTete(col(5)));
+    // The pieces share the width of the value: a count beyond it is no field's, and must not make
+    // a stray line allocate without bound.
+    SetNbMorceaux(std::min(ChiffresEnTete(col(5)), TailleMaxValeur));
     DecompTailleMorceau(col(6).c_str());
     DecompNomMorceaux(col(7).c_str());
     asTagGedCom = col(8);

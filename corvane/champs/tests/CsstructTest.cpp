@@ -288,6 +288,16 @@ TEST(ChpCsMorceaux, AChoiceListHasOnePiecePerChoice)
     EXPECT_EQ(chp.TailleMorceau[0], 13);
     EXPECT_EQ(chp.TailleMorceau[7], 15);
 
+    // A choice list is as long as its line: every choice is kept.
+    std::string choix;
+    for (int i = 0; i < 400; ++i)
+        choix += "C" + std::to_string(i) + ", ";
+    chp.DecompNomMorceaux(choix.c_str());
+    EXPECT_EQ(chp.NbMorceaux, 401);
+    EXPECT_EQ(chp.NomMorceaux[399], "C399");
+    EXPECT_EQ(chp.TailleMorceau[0], 6);
+    chp.DecompNomMorceaux("Anglicane, Athée, Boudhiste, Catholique, Juive, Musulmane, Orthodoxe, Protestante");
+
     // Without choices, the pieces stay as they were.
     chp.DecompNomMorceaux("");
     EXPECT_EQ(chp.NbMorceaux, 8);
