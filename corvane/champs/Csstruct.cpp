@@ -35,7 +35,8 @@ constexpr int kTexteTypeInconnu = 7212;
 
 const TTypeConnu* TypeConnu(int32_t type)
 {
-    const auto it = std::find_if(std::begin(kTypes), std::end(kTypes), [type](const TTypeConnu& t) { return t.type == type; });
+    const auto it =
+        std::find_if(std::begin(kTypes), std::end(kTypes), [type](const TTypeConnu& t) { return t.type == type; });
     return it != std::end(kTypes) ? it : nullptr;
 }
 
@@ -325,7 +326,9 @@ TChpCs* TDefChpsCs::CreatSecondaryChpCs(const char* ligne)
 
 TChpCs* TDefChpsCs::RechercheChampsInternePtr(const AnsiString& libelle, bool aussiSecondaires) const
 {
-    const auto repond = [&libelle](const std::unique_ptr<TChpCs>& chp) { return chp && chp->IsLibelleInterne(libelle); };
+    const auto repond = [&libelle](const std::unique_ptr<TChpCs>& chp) {
+        return chp && chp->IsLibelleInterne(libelle);
+    };
     if (const auto it = std::find_if(VecChpCs.begin(), VecChpCs.end(), repond); it != VecChpCs.end())
         return it->get();
     if (!aussiSecondaires)

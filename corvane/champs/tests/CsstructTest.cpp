@@ -191,6 +191,57 @@ TEST(ChpCsLigne, SentencesSurviveTheirDelimiter)
     EXPECT_EQ(trois->Expressions[1], UnicodeString(u"deux"));
 }
 
+TEST(ChpCsLigne, EveryMemberGoesThroughItsOwnColumn)
+{
+    TChpCs chp(false);
+    chp.asLibelleInterne = "RECENSEMENT";
+    chp.asLibelleEcran = "Recensement";
+    chp.TypeChamp = TChpCs::tcEC;
+    chp.asDescriptif = ANSI("Dénombrement");
+    chp.SetNbMorceaux(2);
+    chp.DecompTailleMorceau("30, 12");
+    chp.DecompNomMorceaux(ANSI("Rue, Numéro").c_str());
+    chp.asTagGedCom = "CENS";
+    chp.DecompSousTagGedCom("ADDR, _NUM");
+    chp.DecompIndexFicDupli("1, 7");
+    chp.Repetable = true;
+    chp.SetLiaisonCouple();
+    chp.asSymbole = "R";
+    chp.asMasculin = ANSI("Recensé");
+    chp.asFeminin = ANSI("Recensée");
+    chp.PostMortem = true;
+    chp.EtatIndetermine = false;
+    chp.ValeurDefaut = -1;
+    chp.asEvenementsAssocies = "RESIDENCE|ADRESSE";
+    chp.EvenementPrincipal = true;
+    chp.Expressions.Add(u"#S est recensé #D #L");
+    chp.AttacheActe = true;
+    chp.AnneeLimiteAvant = 1999;
+    chp.AnneeLimiteApres = 1836;
+    chp.asCheminModelNote = "/modeles/recensement.txt";
+    chp.EvenementPartage = true;
+    chp.asFormeNominale1 = "Recensement";
+    chp.asFormeNominale2 = "Absence";
+    chp.asLibelleAbrege = "Rec";
+    chp.asIntercalaire = "AUTRES";
+
+    const AnsiString ligne = chp.Code();
+    EXPECT_EQ(ligne, Ligne("RECENSEMENT→Recensement→EC→Dénombrement→2→30, 12→Rue, Numéro→CENS→ADDR, _NUM→1, 7→O→C→R→"
+                           "Recensé→Recensée→O→N→-1→RESIDENCE|ADRESSE→O→#S est recensé #D #L→O→1999→1836→"
+                           "/modeles/recensement.txt→O→Recensement→Absence→Rec→AUTRES"));
+    // Read back, only the undetermined state changes: a yes/no field always offers it.
+    const auto relue = Lue(ligne);
+    EXPECT_TRUE(relue->EtatIndetermine);
+    EXPECT_EQ(relue->Code(), Ligne(Remplace(
+        "RECENSEMENT→Recensement→EC→Dénombrement→2→30, 12→Rue, Numéro→CENS→ADDR, _NUM→1, 7→O→C→R→"
+        "Recensé→Recensée→O→N→-1→RESIDENCE|ADRESSE→O→#S est recensé #D #L→O→1999→1836→"
+        "/modeles/recensement.txt→O→Recensement→Absence→Rec→AUTRES", "→O→N→-1→", "→O→O→-1→")));
+
+    // Associations belong to events only.
+    chp.TypeChamp = TChpCs::tcCPA;
+    EXPECT_NE(chp.Code().Pos(Ligne("→-1→→→#S")), 0);
+}
+
 TEST(ChpCsLigne, BreaksInsideTextsAreWrittenAsBlanks)
 {
     auto chp = Lue(Ligne(kSignalement));
@@ -283,7 +334,7 @@ TEST(ChpCsMorceaux, AChoiceListHasOnePiecePerChoice)
     chp.TypeChamp = TChpCs::tcCPC;
     chp.SetNbMorceaux(1);
     chp.TailleMorceau[0] = 40;
-    chp.DecompNomMorceaux("Anglicane, Athée, Boudhiste, Catholique, Juive, Musulmane, Orthodoxe, Protestante");
+    chp.DecompNomMorceaux(ANSI("Anglicane, Athée, Boudhiste, Catholique, Juive, Musulmane, Orthodoxe, Protestante").c_str());
     EXPECT_EQ(chp.NbMorceaux, 8);
     EXPECT_EQ(chp.TailleMorceau[0], 13);
     EXPECT_EQ(chp.TailleMorceau[7], 15);
@@ -296,7 +347,7 @@ TEST(ChpCsMorceaux, AChoiceListHasOnePiecePerChoice)
     EXPECT_EQ(chp.NbMorceaux, 401);
     EXPECT_EQ(chp.NomMorceaux[399], "C399");
     EXPECT_EQ(chp.TailleMorceau[0], 6);
-    chp.DecompNomMorceaux("Anglicane, Athée, Boudhiste, Catholique, Juive, Musulmane, Orthodoxe, Protestante");
+    chp.DecompNomMorceaux(ANSI("Anglicane, Athée, Boudhiste, Catholique, Juive, Musulmane, Orthodoxe, Protestante").c_str());
 
     // Without choices, the pieces stay as they were.
     chp.DecompNomMorceaux("");
