@@ -15,8 +15,8 @@ namespace {
 struct TTypeConnu {
     int32_t type;
     const char* lettres;
-    int texte;            // the name the user sees, in the string table
-    bool lu;              // recognised when a line is read
+    int texte;  // the name the user sees, in the string table
+    bool lu;    // recognised when a line is read
 };
 
 const TTypeConnu kTypes[] = {
@@ -91,7 +91,7 @@ void LimiteTaillesMorceaux(std::vector<int16_t>& tailles, int total)
         return std::accumulate(tailles.begin(), tailles.end(), 0L,
                                [niveau](long somme, int16_t t) { return somme + std::min<int>(t, niveau); });
     };
-    if (sommeAuNiveau(total) <= total)
+    if (std::accumulate(tailles.begin(), tailles.end(), 0L) <= total)
         return;
     int niveau = total;
     while (sommeAuNiveau(niveau) > total)
