@@ -2,7 +2,7 @@
 
 #include "corvane/bdd/ModuleBDD.h"
 
-#include "corvane/champs/DefChpsCs.h"
+#include "corvane/champs/Csstruct.h"
 #include "corvane/fichier/Gest_fic.h"
 #include "platform/Exceptions.h"
 #include "platform/acr/AcrBulkInsert.h"
@@ -227,7 +227,7 @@ void TModuleBDD::MasquerChpsOfPerson(TPerson& person, bool restore)
                 // field definition, or holding its owner twice) is given back in that form by its
                 // owner alone.
                 const TChpCs* def = DefChpsCs ? DefChpsCs->RechercheChampsInternePtr(
-                                                    t.FieldByName(QStringLiteral("LibelleChamps")).AsAnsiString())
+                                                    t.FieldByName(QStringLiteral("LibelleChamps")).AsAnsiString(), false)
                                               : nullptr;
                 const bool partage = (def && def->EvenementPartage) || a == b;
                 const int32_t partenaire = std::abs(passeA ? b : a);

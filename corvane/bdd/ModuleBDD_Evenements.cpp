@@ -4,7 +4,7 @@
 
 #include "corvane/bdd/ModuleBDD.h"
 
-#include "corvane/champs/DefChpsCs.h"
+#include "corvane/champs/Csstruct.h"
 #include "corvane/fichier/Gest_fic.h"
 #include "platform/Codepage.h"
 #include "platform/Exceptions.h"
@@ -134,7 +134,7 @@ void TModuleBDD::AppliqueEvenPartage(TEvenement& even)
     TEvenement::TEnreg& e = even.Enreg;
     if (!DefChpsCs || (Owner && !Owner->GestionEvenPartages) || e.NoPersB != 0 || e.NoPersA <= 0)
         return;
-    const TChpCs* definition = DefChpsCs->RechercheChampsInternePtr(e.LibelleChamps);
+    const TChpCs* definition = DefChpsCs->RechercheChampsInternePtr(e.LibelleChamps, false);
     if (!definition || !definition->EvenementPartage)
         return;
     if (!e.PersAssocieesChargees) {

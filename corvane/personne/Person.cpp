@@ -3,7 +3,7 @@
 // chronological order of the events.
 #include "corvane/personne/Person.h"
 
-#include "corvane/champs/DefChpsCs.h"
+#include "corvane/champs/Csstruct.h"
 #include "corvane/fichier/Gest_fic.h"
 #include "corvane/bdd/ModuleBDD.h"
 
@@ -171,7 +171,7 @@ void TPerson::AddEventPartager(int anneeMax)
         TEvenement even(gest ? gest->FicEvens.get() : nullptr, 0);
         even.Enreg.NoEven = id;
         bdd->LectureEven(even);
-        const TChpCs* definition = bdd->DefChpsCs->RechercheChampsInternePtr(even.Enreg.LibelleChamps);
+        const TChpCs* definition = bdd->DefChpsCs->RechercheChampsInternePtr(even.Enreg.LibelleChamps, false);
         if (even.Enreg.NoPersA > 0 && definition && definition->EvenementPartage && !Evenements->Find(even))
             AddEvenInTV(even, anneeMax, Evenements->GetNbElt() + 1, filtre);
     }

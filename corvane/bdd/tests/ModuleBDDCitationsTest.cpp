@@ -1,5 +1,5 @@
 #include "corvane/bdd/tests/ConversionTestSupport.h"
-#include "corvane/champs/DefChpsCs.h"
+#include "corvane/champs/Csstruct.h"
 #include "corvane/bdd/tests/ModuleBDDEvenTestSupport.h"
 #include "corvane/bdd/tests/ModuleBDDTestSupport.h"
 
@@ -127,7 +127,7 @@ TEST_F(ModuleBDDCitations, SharedEventsKeepTheirFormThroughADeletion)
 {
     EcritPersonnes(*m, 12);
     TDefChpsCs definitions;
-    definitions.Champs.push_back({"RECENSEMENT", 0, 1, true});
+    definitions.CreatChpCs("RECENSEMENT\tRecensement\tES")->EvenementPartage = true;
     m->DefChpsCs = &definitions;
     const int32_t cite = EcritEvenement(*m, "RECENSEMENT", 5, -12, {12}).Enreg.NoEven;
     const int32_t seul = EcritEvenement(*m, "RECENSEMENT", 5, -5).Enreg.NoEven;

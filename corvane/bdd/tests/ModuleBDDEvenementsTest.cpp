@@ -1,5 +1,5 @@
 #include "corvane/bdd/AdresseEvenements.h"
-#include "corvane/champs/DefChpsCs.h"
+#include "corvane/champs/Csstruct.h"
 #include "corvane/fichier/Gest_fic_ChpsSimple.h"
 #include "corvane/fichier/Gest_fic_Evenement.h"
 #include "corvane/bdd/tests/ModuleBDDEvenTestSupport.h"
@@ -89,8 +89,8 @@ TEST_F(ModuleBDDEvenements, SharedEventsNameTheirOwnerInPersonB)
 {
     EcritPersonnes(*m, 12);
     TDefChpsCs definitions;
-    definitions.Champs.push_back({"RECENSEMENT", 0, 1, true});
-    definitions.Champs.push_back({"NAISSANCE", 0, 1, false});
+    definitions.CreatChpCs("RECENSEMENT\tRecensement\tES")->EvenementPartage = true;
+    definitions.CreatChpCs("NAISSANCE\tNaissance\tES");
     m->DefChpsCs = &definitions;
     const int32_t cite = EcritEvenement(*m, "RECENSEMENT", 5, 0, {12, 3}).Enreg.NoEven;
     const int32_t seul = EcritEvenement(*m, "RECENSEMENT", 5).Enreg.NoEven;

@@ -1,7 +1,7 @@
 // A person's lists of events and simple fields: placing loaded rows, the chronological order,
 // the identifier tables loaded on first use, and the shared events of other persons.
 #include "corvane/bdd/tests/ConversionTestSupport.h"
-#include "corvane/champs/DefChpsCs.h"
+#include "corvane/champs/Csstruct.h"
 #include "corvane/fichier/Gest_fic.h"
 #include "corvane/bdd/ModuleBDD.h"
 #include "corvane/personne/Person.h"
@@ -111,10 +111,7 @@ protected:
         ASSERT_FALSE(g->Erreur);
         ASSERT_NE(g->ModuleBDD, nullptr);
         g->ModuleBDD->SetNameBDD("ThreadPrincipale");
-        TChpCs recensement;
-        recensement.LibelleInterne = "RECENSEMENT";
-        recensement.EvenementPartage = true;
-        definitions.Champs.push_back(recensement);
+        definitions.CreatChpCs("RECENSEMENT\tRecensement\tES")->EvenementPartage = true;
     }
 
     int32_t Enregistre(const char* libelle, int32_t a, int32_t cite = 0)

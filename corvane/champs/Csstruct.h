@@ -1,0 +1,139 @@
+#pragma once
+// Field definitions: what a genealogy's persons can carry beyond name, first names, sex and Sosa
+// number. `TChpCs` is one definition, stored as one tab-separated line of the field-definition
+// file; `TDefChpsCs` is the set of one genealogy, which owns its definitions.
+//
+// Texts are cp1252. Comparisons of internal labels are exact and case-sensitive, except that a
+// label answers to a definition once every "#_EQ" has been taken out of it.
+
+#include "platform/AnsiString.h"
+#include "platform/StringList.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TGestFichier;
+
+// The members of a definition, apart so that the copy constructor of `TChpCs` can copy them all
+// before it resets the few that a copy must not inherit.
+struct TChpCsDonnees {
+    int32_t NbMorceaux = 0;  // the four piece arrays have exactly this many entries
+    int32_t IndiceModelNote = -1;
+    AnsiString asCheminModelNote;
+    AnsiString asLibelleInterne;
+    AnsiString asLibelleEcran;
+    AnsiString asLibelleAbrege;
+    int32_t TypeChamp = 8;
+    AnsiString asDescriptif;
+    std::vector<int16_t> TailleMorceau;
+    std::vector<AnsiString> NomMorceaux;  // for a choice list, the choices
+    AnsiString asTagGedCom;               // alternatives joined by "/"
+    std::vector<AnsiString> SousTagGedCom;
+    std::vector<int32_t> IndexFicDupli;
+    bool Repetable = false;
+    bool PostMortem = false;
+    bool EtatIndetermine = true;
+    int32_t ValeurDefaut = 0;  // 0 no, 1 yes, -1 undetermined
+    char Liaison = 'P';        // only 'C' (couple) is ever tested
+    AnsiString asIntercalaire;
+    bool SousChampSaisie = false;
+    AnsiString asSymbole;
+    AnsiString asMasculin;
+    AnsiString asFeminin;
+    int32_t CodeSousChamp = -1;
+    int32_t ParamSousChamp = -1;
+    AnsiString asEvenementsAssocies;  // internal labels joined by "|"
+    bool EvenementPrincipal = false;
+    TStringList Expressions;  // pre-written sentences, delimited by "$" strictly
+    bool AttacheActe = false;
+    int32_t AnneeLimiteAvant = 0;
+    int32_t AnneeLimiteApres = 0;
+    bool EvenementPartage = false;
+    AnsiString asFormeNominale1;
+    AnsiString asFormeNominale2;
+};
+
+class TChpCs : public TObject, public TChpCsDonnees {
+public:
+    enum TTypeChamp {
+        tcNom = 1, tcPrenom = 2, tcSexe = 3, tcNoSosa = 4, tcEmail = 5, tcDDMF = 6, tcDCF = 7, tcES = 8,
+        tcEC = 9, tcCPA = 10, tcCPN = 11, tcCPD = 12, tcDDNotif = 13, tcCPC = 14, tcCPB = 15, tcCPT = 16,
+        tcSousChamp = 17, tcConfExp = 20
+    };
+    // The widest value a definition can cut into pieces: the piece sizes never add up to more.
+    static constexpr int TailleMaxValeur = 300;
+
+    explicit TChpCs(bool sousChampSaisie);
+    // A new field modelled on another: the template path, media section, associations and
+    // main-event flag stay the original's own.
+    TChpCs(const TChpCs& modele);
+    TChpCs& operator=(const TChpCs&) = delete;
+
+    void SetNbMorceaux(int nombre);
+
+    // Comma lists of the pieces, as the definition line holds them.
+    void DecompTailleMorceau(const char* texte);
+    void DecompNomMorceaux(const char* texte);
+    void DecompSousTagGedCom(const char* texte);
+    void DecompIndexFicDupli(const char* texte);
+    AnsiString RetTailleMorceauChn() const;
+    AnsiString RetNomMorceauxChn() const;
+    AnsiString RetSousTagGedComChn() const;
+    AnsiString RetIndexFicDupliChn() const;
+
+    // The definition line: `Code` always writes the newest form, `Decode` reads every older one
+    // into a freshly constructed definition.
+    void Decode(const char* ligne);
+    AnsiString Code() const;
+
+    bool IsLibelleInterne(const AnsiString& libelle) const;
+    bool IsLibelleEcran(const AnsiString& libelle) const { return libelle == asLibelleEcran; }
+    int GetNbTagGedCom() const;
+    AnsiString GetTagGedCom(int n) const;
+    bool IsTagGedCom(const AnsiString& tag) const;
+    bool IsSousTagGedCom(const AnsiString& tag) const;
+
+    bool IsLiaisonCouple() const { return Liaison == 'C'; }
+    void SetLiaisonCouple() { Liaison = 'C'; }
+    void SetLiaisonPersonne() { Liaison = 'P'; }
+
+    bool IsEvenement() const;
+    bool IsSimple() const;
+    bool IsBase() const;
+    bool IsDateGestSys() const;
+    bool IsPerso() const { return IsEvenement() || IsSimple() || IsDateGestSys(); }
+    bool IsSelectionChampRepete() const { return Repetable || IsSimple(); }
+    int RetStyleDonnee() const;
+    bool ChpNonModifiable() const;
+    AnsiString RetTypeString() const;
+    AnsiString RetourneChn() const;
+    // The short label of fields whose line does not give one.
+    AnsiString LibelleAbregeCalcule() const;
+
+    // The note template of the field: its own file, by default beside the field-definition file
+    // of the genealogy, and else the built-in text of the few fields that have one.
+    UnicodeString GetPathModelNote(const TGestFichier& fichier) const;
+    bool ExistModelNote(const TGestFichier& fichier) const;
+    UnicodeString GetModelNote(const TGestFichier& fichier) const;
+    void SaveModelNote(const TGestFichier& fichier, const UnicodeString& texte) const;
+};
+
+class TDefChpsCs {
+public:
+    TDefChpsCs() = default;
+    TDefChpsCs(const TDefChpsCs&) = delete;
+    TDefChpsCs& operator=(const TDefChpsCs&) = delete;
+
+    // Builds a definition from its line and appends it; the set keeps it.
+    TChpCs* CreatChpCs(const char* ligne);
+    TChpCs* CreatSecondaryChpCs(const char* ligne);
+
+    // The first main definition the label answers to; with the flag, then the first secondary
+    // one; null when none. Borrowed: it lives as long as the set.
+    TChpCs* RechercheChampsInternePtr(const AnsiString& libelle, bool aussiSecondaires) const;
+
+    bool FormesRedigees = false;
+    std::vector<std::unique_ptr<TChpCs>> VecChpCs;
+    std::vector<std::unique_ptr<TChpCs>> VecChpCsSecondaires;
+};
