@@ -203,7 +203,7 @@ public:
     void AjoutePerso(TStrings& liste, bool sansStandard, bool sansCouple, bool avecLibelleInterne, bool position,
                      std::vector<AnsiString>* vecteur) const;
     void AjouteTous(TStrings& liste) const;
-    // By screen label, without regard to case or accents' place in the alphabet.
+    // By screen label in the locale's alphabetical order, ignoring case.
     void SortChpCs();
 
     // The labels associated with the label's field that the result lacks, followed in cascade

@@ -4,6 +4,7 @@
 #include "corvane/champs/Csstruct.h"
 
 #include "corvane/CorvaneStrings.h"
+#include "corvane/champs/Csstruct_Interne.h"
 #include "platform/Codepage.h"
 #include "platform/Collation.h"
 #include "platform/MessageBox.h"
@@ -28,21 +29,16 @@ constexpr TCodesSousChamp kCodesSousChamps[] = {
     {38, 54}, {40, 244}, {42, 54}, {43, 54}, {44, 60},
 };
 
-bool IsLibelleDansListe(const AnsiString& libelle, std::initializer_list<const char*> liste)
-{
-    return std::any_of(liste.begin(), liste.end(), [&libelle](const char* l) { return libelle == l; });
-}
-
 }  // namespace
 
 bool TChpCs::IsCache() const
 {
-    return IsLibelleDansListe(asLibelleInterne, {"COHE_VALID", "MARQUEURS", "ID_PERS", "IMAGE_SRC"});
+    return EstUnDe(asLibelleInterne, {"COHE_VALID", "MARQUEURS", "ID_PERS", "IMAGE_SRC"});
 }
 
 bool TChpCs::IsIgnored() const
 {
-    return IsLibelleDansListe(asLibelleInterne, {"COHE_VALID", "MARQUEURS", "ID_PERS", "DISTANCECUM", "IMAGE_SRC"});
+    return EstUnDe(asLibelleInterne, {"COHE_VALID", "MARQUEURS", "ID_PERS", "DISTANCECUM", "IMAGE_SRC"});
 }
 
 bool TChpCs::IsEvenementUnion(const TDefChpsCs& defs) const
