@@ -15,7 +15,6 @@
 
 class TGestFichier;
 class TDefChpsCs;
-class TStrings;
 
 // A field that stands for a main field when that one is missing: a baptism for a birth. The
 // labels are internal labels; the display label may be empty.
@@ -137,7 +136,7 @@ public:
     UnicodeString GetModelNote(const TGestFichier& fichier) const;
     void SaveModelNote(const TGestFichier& fichier, const UnicodeString& texte) const;
 
-    // Lookups and equivalences. The set is the one the definition belongs to.
+    // Lookups and equivalences; those that read other definitions take the set this one belongs to.
     bool IsCache() const;
     bool IsIgnored() const;
     bool IsEvenementUnion(const TDefChpsCs& defs) const;
@@ -213,6 +212,7 @@ public:
     // The sub-field that holds an event's date.
     static constexpr int SousChampDate = 52;
 
+    // The built-in equivalences, until the set's file gives its own.
     TEquivChpCs EquivProfession{AnsiString(), "PROFESSION", AnsiString()};
     TEquivChpCs EquivResidence{AnsiString(), "RESIDENCE", AnsiString()};
     TEquivChpCs EquivNaissance{AnsiString(), "NAISSANCE", "BAPTEME"};
