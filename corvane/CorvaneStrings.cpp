@@ -30,6 +30,18 @@ const TStringTableEntry kTexts[] = {
     {7215, u"E-mail"},
     {7216, u"Date de dernière notification"},
     {7217, u"Marqueurs"},
+    {7250, u" ou Donnée équivalente"},
+    {9100, u"#NOGEN ; N° générat.;20;10"},
+    {9101, u"#NOARB ; N° arbitraire;30;20"},
+    {9102, u"#AGEDECES ; Age au décès;25;10"},
+    {9103, u"#NBENF ; Nb enf.;15;4"},
+    {9104, u"#NBCONJ ; Nb conj.;15;4"},
+    {9105, u"#AGEUNION ; Age(s) union(s);30;20"},
+    {9106, u"#AGEAUJOURDHUI ; Age aujourd'hui;20;10;Né il y a;Née il y a"},
+    {9107, u"#ZODIAQUE ;;20;20"},
+    {9108, u"#AGEAUDECESPERE ; Age au décès du père;20;20"},
+    {9109, u"#AGEAUDECESMERE ; Age au décès de la mère;20;20"},
+    {9110, u"#NBNOSOSA ; Nb N° Sosa-Stradonitz;25;4"},
 };
 
 const TStringTableRegistrar kRegistrar(kCorvaneStrings, kTexts);

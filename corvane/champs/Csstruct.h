@@ -14,6 +14,24 @@
 #include <vector>
 
 class TGestFichier;
+class TDefChpsCs;
+
+// A field that stands for a main field when that one is missing: a baptism for a birth. The
+// labels are internal labels; the display label may be empty.
+struct TEquivChpCs {
+    AnsiString asLibelleEquiv;
+    AnsiString asChampPrincipal;
+    AnsiString asChampEquivalent;
+
+    // Three lines, in member order.
+    void Sauv(TStringList& lignes) const;
+    // Reads the three lines from the position when the list holds them all, leaving the position
+    // on the last one read; otherwise changes nothing.
+    void Rest(const TStringList& lignes, int& position);
+    // The display label, else the main field's screen label in the set followed by " ou Donnée
+    // équivalente".
+    AnsiString RetourneLibelleEcran(const TDefChpsCs& defs) const;
+};
 
 // The members of a definition, apart so that the copy constructor of `TChpCs` can copy them all
 // before it resets the few that a copy must not inherit.
@@ -117,6 +135,19 @@ public:
     bool ExistModelNote(const TGestFichier& fichier) const;
     UnicodeString GetModelNote(const TGestFichier& fichier) const;
     void SaveModelNote(const TGestFichier& fichier, const UnicodeString& texte) const;
+
+    // Lookups and equivalences; those that read other definitions take the set this one belongs to.
+    bool IsCache() const;
+    bool IsIgnored() const;
+    bool IsEvenementUnion(const TDefChpsCs& defs) const;
+    bool HasSousChamps() const;
+    // The associated events, each once (without regard to case), followed in cascade when asked;
+    // null when there are none.
+    std::unique_ptr<TStringList> GetEquivalences(const TDefChpsCs& defs, bool cascade) const;
+    // Appends to the result the labels it lacks, following each appended one in cascade when asked;
+    // the number of labels given.
+    static int GetEquivalencesCascades(const TDefChpsCs& defs, TStringList& resultat,
+                                       const TStringList& libelles, bool cascade);
 };
 
 class TDefChpsCs {
@@ -133,7 +164,68 @@ public:
     // one; null when none. Borrowed: it lives as long as the set.
     TChpCs* RechercheChampsInternePtr(const AnsiString& libelle, bool aussiSecondaires) const;
 
+    // Lookups, event predicates and choosers. Lookups scan the main definitions in their order and
+    // stop at the first hit; definitions handed out are borrowed.
+    int RechercheChampsInterneRg(const AnsiString& libelle) const;
+    int RechercheChampsInterneRgEven(const AnsiString& libelle) const;
+    // The n-th event (respectively user) definition; with the flag the main labels of birth, union
+    // and death are not counted. Null past the end.
+    TChpCs* RetChpCsRgEven(int n, bool sansStandard) const;
+    TChpCs* RetChpCsRgPerso(int n, bool sansStandard) const;
+    TChpCs* RechercheChampsLibelleEcranPtr(const AnsiString& libelleEcran) const;
+    AnsiString RetourneLibelleEcran(const AnsiString& libelle) const;
+    // From a chooser's entry "screen label|#internal label".
+    TChpCs* RetChpCsChnLibelEcranLibelInterne(const AnsiString& entree) const;
+    // The other label of the birth, union or death equivalence; empty when none.
+    AnsiString RetLibChpEquiv(const AnsiString& libelle) const;
+    bool IsChampExist(const UnicodeString& libelle) const;
+    bool IsLibelleExiste(const AnsiString& libelle) const;
+    // 1 base items and system dates, 2 simple fields, 3 events; 0 with a message when no field
+    // answers.
+    int RetStyleDonnee(const AnsiString& libelle, int sousChamp) const;
+    UnicodeString GetEventIntercalaire(const UnicodeString& intercalaire) const;
+    // A computed entry field ("#NBENF", or "#NBENF+" with its screen label); null for any other
+    // label. The caller owns it.
+    std::unique_ptr<TChpCs> RechercheSousChampsSaisie(const AnsiString& libelle) const;
+
+    bool IsEvenNaissance(const TChpCs* chp) const;
+    bool IsEvenNaissanceUniquement(const TChpCs* chp) const;
+    bool IsEvenDeces(const TChpCs* chp) const;
+    bool IsEvenUnion(const TChpCs* chp) const;
+    bool IsDateNaissance(const TChpCs* chp, int sousChamp) const;
+    bool IsDateUnion(const TChpCs* chp, int sousChamp) const;
+    bool IsEvenStandard(const AnsiString& libelle) const;
+
+    void AjouteEvenement(TStrings& liste, bool sansStandard) const;
+    // Every user field, as its screen label (with "|#" and its internal label when asked) or, with
+    // the position flag, as its position; into the vector when one is given.
+    void AjoutePerso(TStrings& liste, bool sansStandard, bool sansCouple, bool avecLibelleInterne, bool position,
+                     std::vector<AnsiString>* vecteur) const;
+    void AjouteTous(TStrings& liste) const;
+    // By screen label in the locale's alphabetical order, ignoring case.
+    void SortChpCs();
+
+    // The labels associated with the label's field that the result lacks, followed in cascade
+    // when asked; how many were appended.
+    int GetEventAssociated(const UnicodeString& libelle, TStringList& resultat, bool cascade) const;
+
+    // The sub-field that holds an event's date.
+    static constexpr int SousChampDate = 52;
+
+    // The built-in equivalences, until the set's file gives its own.
+    TEquivChpCs EquivProfession{AnsiString(), "PROFESSION", AnsiString()};
+    TEquivChpCs EquivResidence{AnsiString(), "RESIDENCE", AnsiString()};
+    TEquivChpCs EquivNaissance{AnsiString(), "NAISSANCE", "BAPTEME"};
+    TEquivChpCs EquivDeces{AnsiString(), "DECES", "INHUMATION"};
+    TEquivChpCs EquivUnion{AnsiString(), "UNION", "CTR-MARIAGE"};
+
     bool FormesRedigees = false;
     std::vector<std::unique_ptr<TChpCs>> VecChpCs;
     std::vector<std::unique_ptr<TChpCs>> VecChpCsSecondaires;
+
+private:
+    // With the flag, a definition that the main label of birth, union or death answers to.
+    bool IsStandardSaute(const TChpCs& chp, bool sansStandard) const;
+    // The n-th definition of the kind the predicate tells, the standard ones left out when asked.
+    TChpCs* RetChpCsRg(int n, bool sansStandard, bool (TChpCs::*genre)() const) const;
 };

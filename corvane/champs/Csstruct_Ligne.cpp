@@ -39,14 +39,6 @@ const char* OuiNon(bool valeur)
     return valeur ? "O" : "N";
 }
 
-bool EstUnDe(const AnsiString& libelle, std::initializer_list<const char*> libelles)
-{
-    for (const char* l : libelles)
-        if (libelle == l)
-            return true;
-    return false;
-}
-
 // A tab or a line break inside a text would shift every later column, or every later line of
 // the file: it is written as a blank.
 AnsiString SansSeparateur(AnsiString texte)
@@ -58,6 +50,14 @@ AnsiString SansSeparateur(AnsiString texte)
 }
 
 }  // namespace
+
+bool EstUnDe(const AnsiString& libelle, std::initializer_list<const char*> libelles)
+{
+    for (const char* l : libelles)
+        if (libelle == l)
+            return true;
+    return false;
+}
 
 void TChpCs::Decode(const char* ligne)
 {
