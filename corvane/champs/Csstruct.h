@@ -9,6 +9,7 @@
 #include "platform/AnsiString.h"
 #include "platform/StringList.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -136,4 +137,39 @@ public:
     bool FormesRedigees = false;
     std::vector<std::unique_ptr<TChpCs>> VecChpCs;
     std::vector<std::unique_ptr<TChpCs>> VecChpCsSecondaires;
+
+    // --- The set of one genealogy and its field-definition file.
+    // A new genealogy starts from the default structure when `fichierDefaut` names an existing
+    // ".dch" file, and gets its own copy of it; an existing genealogy reads its own `fichier`.
+    // An older file is completed and rewritten; without any file the set is the built-in one,
+    // written at once.
+    TDefChpsCs(const UnicodeString& fichier, const UnicodeString& fichierDefaut, bool nouvelle);
+    // Writes the whole set to its file, atomically; raises when the file cannot be written.
+    void Sauvegarde() const;
+    // Symbol and written forms of a field; nothing when no field answers to the label.
+    void MiseEnPlaceAbbrevation(const AnsiString& libelle, const AnsiString& symbole, const AnsiString& masculin,
+                                const AnsiString& feminin);
+
+    // Display label, main field and field that stands for it.
+    using TTextesEquiv = std::array<AnsiString, 3>;
+    enum TEquiv { eqProfession, eqNaissance, eqDeces, eqUnion, eqResidence, eqNombre };
+    UnicodeString asFichier;
+    std::array<TTextesEquiv, eqNombre> Equivalences;
+    AnsiString asListeActes;
+    TStringList CategoriesNotesPers;
+    TStringList CategoriesNotesCouple;
+    TStringList CategoriesNotesEven;
+    TStringList Intercalaires;  // "title$subtitle" of each media section
+
+private:
+    // True when the file ends after the residence equivalence, as the oldest files do.
+    bool Lit(const UnicodeString& source);
+    void CreeStandard();
+    // Adds what later editions brought; true when the set changed.
+    bool Complete(bool depuisDefaut, bool ancienneDisposition);
+    void CreeSecondairesStandard();
+    void TriParLibelleEcran();
+    void MetEnPlaceFormesParDefaut();
+    // Every set has the media section AUTRES; an empty list also gets the photos.
+    void CompleteIntercalaires();
 };
