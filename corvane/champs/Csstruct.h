@@ -149,6 +149,13 @@ public:
     // Symbol and written forms of a field; nothing when no field answers to the label.
     void MiseEnPlaceAbbrevation(const AnsiString& libelle, const AnsiString& symbole, const AnsiString& masculin,
                                 const AnsiString& feminin);
+    // Once, when ADRL1 is still 100 wide: the last piece of every event with data and of every
+    // text field takes up the whole width of a value. True when that was done.
+    bool UpdateAllSizeChamps();
+    // The standard sentences of the main events that have none; true when any was given.
+    bool UpdateAllExpressionsField();
+    // True when the field exists and had no sentence; it then gets the '$'-separated ones.
+    bool UpdateExpressionsField(const AnsiString& libelle, const AnsiString& phrases);
 
     // Display label, main field and field that stands for it.
     using TTextesEquiv = std::array<AnsiString, 3>;

@@ -192,6 +192,32 @@ const TRegleCompletion kRegles[] = {
     {"ORIGINE_SUISSE", true},
 };
 
+// The sentences older files lack; they differ a little from those of the built-in lines.
+const char* const kPhrases[][2] = {
+    {"NAISSANCE", "#S (est né/est née|naît|voit le jour) #D #L$#S (est né/est née|naît|voit le jour) #L #D$"
+                  "#D (est né/est née|naît|voit le jour) #S #L$#L (est né/est née|naît|voit le jour) #S #D$"
+                  "(il est né/elle est née|il naît/elle naît|il voit le jour/elle voit le jour) #D #L$"
+                  "(il est né/elle est née|il naît/elle naît|il voit le jour/elle voit le jour) #L #D "},
+    {"BAPTEME", "#S (est baptisé/est baptisée) #D #L$#D (est baptisé/est baptisée) #S #L$"
+                "#D, (a lieu le baptême) de #S #L$(il est baptisé/elle est baptisée) #D #L$"
+                "#D, (a lieu son baptême)  #L"},
+    {"UNION", "#S (se sont unis|se sont mariés) #D #L$#D #S (se sont unis|se sont mariés) #L$"
+              "#D, (a lieu le mariage) de #S #L"},
+    {"DECES", "#S (est décédé/est décédée|meurt|nous a quitté) #D #L$"
+              "#D (est décédé/est décédée|meurt|nous a quitté) #S #L$"
+              "#L (est décédé/est décédée|meurt|nous a quitté) #S #D"},
+    {"RESIDENCE", "#S (habite|réside|demeure|est domicilié/est domiciliée) #L #D$"
+                  "#D, #S (habite|réside|demeure|est domicilié/est domiciliée) #L"},
+    {"CTR-MARIAGE", "#S (établissent un contrat de mariage) #D #L$(Un contrat est établi) #D #L (avant le mariage "
+                    "de) #S$#S (font rédiger un contrat de mariage) #L #D"},
+    {"FIANCAILLES", "#S (se fiancent) #D #L$#D, les (fiançailles de) #S (ont lieu) #L"},
+    {"PACS", "#S ((établissent un pacs) #D #L$#S (se pacsent) #L #D"},
+    {"DIVORCE", "#S (divorcent) #D #L$#D, #S (divorcent) #L$"
+                "(Le mariage de) #S (est dissous suite à la procédure de divorce) #D #L"},
+    {"INHUMATION", "#S (est inhumé/est inhumée) #D #L$#D, #S (est inhumé/est inhumée) #L"},
+    {"PROCES", "#D, #S (est en procès) #L$#S (est en procès) #L #D"},
+};
+
 bool EstTag(const AnsiString& tag, const char* ancien)
 {
     return ancien && tag == AnsiString(ancien);
@@ -274,6 +300,41 @@ bool TDefChpsCs::Complete(bool depuisDefaut, bool ancienneDisposition)
         chp->DecompTailleMorceau("300");
         change = true;
     }
+    if (TChpCs* chp = present("IMAGE")) {
+        // Not worth a rewrite of its own: the section is given again at each opening.
+        if (chp->asIntercalaire.IsEmpty())
+            chp->asIntercalaire = "PHOTOS";
+        if (chp->NbMorceaux == 1 && chp->NomMorceaux[0].IsEmpty()) {
+            chp->DecompNomMorceaux(ANSI("Légende").c_str());
+            change = true;
+        }
+        if (!chp->IsTagGedCom("_IMG")) {
+            chp->asTagGedCom += "/_IMG";
+            change = true;
+        }
+    }
+    if (TChpCs* chp = present("DCF"); chp && chp->asTagGedCom != AnsiString("_DCT")) {
+        chp->asTagGedCom = "_DCT";
+        change = true;
+    }
+    if (TChpCs* chp = present("TITRE")) {
+        if (chp->NbMorceaux == 1 && chp->TailleMorceau[0] == 100) {
+            chp->DecompTailleMorceau("300");
+            change = true;
+        }
+        if (chp->RetSousTagGedComChn() == AnsiString("TYPE")) {
+            chp->DecompSousTagGedCom("");
+            change = true;
+        }
+    }
+    if (TChpCs* chp = present("REGISTRE_MATRICULE");
+        chp && chp->asEvenementsAssocies == AnsiString("RESIDENCE|SIGNALEMENT")) {
+        chp->asEvenementsAssocies = "MILIT_JUSTICE|DECORATION|MILIT_GRADE|RESIDENCE|SERVICE_MILITAIRE|SIGNALEMENT";
+        chp->asIntercalaire = "AUTRES";
+        change = true;
+    }
+    if (TChpCs* chp = present("DDMF"))
+        chp->DecompTailleMorceau("16");
     // The oldest files knew the standing-in events only through the equivalences.
     if (ancienneDisposition)
         for (const TEquiv equiv : {eqNaissance, eqDeces, eqUnion})
@@ -281,5 +342,42 @@ bool TDefChpsCs::Complete(bool depuisDefaut, bool ancienneDisposition)
                 chp->asEvenementsAssocies = Equivalences[equiv][2];
                 change = true;
             }
+    const bool tailles = UpdateAllSizeChamps();
+    const bool phrases = UpdateAllExpressionsField();
+    return change || tailles || phrases;
+}
+
+bool TDefChpsCs::UpdateAllSizeChamps()
+{
+    const TChpCs* adresse = RechercheChampsInternePtr("ADRL1", false);
+    if (!adresse || adresse->NbMorceaux < 1 || adresse->TailleMorceau[0] != 100)
+        return false;
+    for (const auto& chp : VecChpCs) {
+        if (chp->TypeChamp != TChpCs::tcEC && chp->TypeChamp != TChpCs::tcCPA && chp->TypeChamp != TChpCs::tcCPT)
+            continue;
+        if (chp->NbMorceaux < 1 || (chp->NbMorceaux > 1 && chp->TailleMorceau.back() < 50))
+            continue;
+        int autres = 0;
+        for (int i = 0; i + 1 < chp->NbMorceaux; ++i)
+            autres += chp->TailleMorceau[i];
+        chp->TailleMorceau.back() = static_cast<int16_t>(TChpCs::TailleMaxValeur - autres);
+    }
+    return true;
+}
+
+bool TDefChpsCs::UpdateAllExpressionsField()
+{
+    bool change = false;
+    for (const auto& phrases : kPhrases)
+        change = UpdateExpressionsField(phrases[0], ANSI(phrases[1])) || change;
     return change;
+}
+
+bool TDefChpsCs::UpdateExpressionsField(const AnsiString& libelle, const AnsiString& phrases)
+{
+    TChpCs* chp = RechercheChampsInternePtr(libelle, false);
+    if (!chp || chp->Expressions.Count() > 0)
+        return false;
+    chp->Expressions.SetDelimitedText(ToUnicode(phrases));
+    return true;
 }

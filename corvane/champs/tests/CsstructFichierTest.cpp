@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,108 @@ TEST_F(DefChpsCsFichier, AFailedSaveRaisesAndLeavesTheFileAsItWas)
     set.asFichier = Chemin("absent/Famille.dch");
     EXPECT_ANY_THROW(set.Sauvegarde());
     EXPECT_EQ(Octets(Propre()), avant);
+}
+
+TEST_F(DefChpsCsFichier, CompletionUndoesWhatOlderEditionsWroteDifferently)
+{
+    { const TDefChpsCs cree(Propre(), UnicodeString(), true); }
+    const std::string standard = Octets(Propre());
+    const auto retire = [](TDefChpsCs& set, const char* libelle) {
+        std::erase_if(set.VecChpCs, [libelle](const auto& chp) { return chp->asLibelleInterne == AnsiString(libelle); });
+    };
+    const auto champ = [](TDefChpsCs& set, const char* libelle) { return set.RechercheChampsInternePtr(libelle, false); };
+    struct Cas {
+        const char* nom;
+        std::function<void(TDefChpsCs&)> ancien;
+    };
+    const Cas cas[] = {
+        {"IMAGE_SRC missing", [&](TDefChpsCs& set) { retire(set, "IMAGE_SRC"); }},
+        {"filiations missing",
+         [&](TDefChpsCs& set) {
+             retire(set, "FILIATION_PERE");
+             retire(set, "FILIATION_MERE");
+         }},
+        {"contact lines missing",
+         [&](TDefChpsCs& set) {
+             retire(set, "ADRL2");
+             retire(set, "TELEPHONE");
+         }},
+        {"old tags",
+         [&](TDefChpsCs& set) {
+             champ(set, "S_P")->asTagGedCom = "_S_P";
+             champ(set, "BAPTEME")->asTagGedCom = "CHR";
+             champ(set, "NOM")->asTagGedCom = "";
+             champ(set, "PHOTO_GROUPE")->asTagGedCom = "_PHOTO_GROUPE";
+             champ(set, "DCF")->asTagGedCom = "DCT";
+         }},
+        {"old sizes",
+         [&](TDefChpsCs& set) {
+             champ(set, "PROFESSION")->DecompTailleMorceau("80");
+             champ(set, "TITRE")->DecompTailleMorceau("100");
+         }},
+        {"no post-mortem", [&](TDefChpsCs& set) { champ(set, "CREMATION")->PostMortem = false; }},
+        {"old register",
+         [&](TDefChpsCs& set) {
+             champ(set, "REGISTRE_MATRICULE")->asEvenementsAssocies = "RESIDENCE|SIGNALEMENT";
+             champ(set, "REGISTRE_MATRICULE")->asIntercalaire = "";
+         }},
+        {"picture without legend", [&](TDefChpsCs& set) { champ(set, "IMAGE")->DecompNomMorceaux(""); }},
+    };
+    for (const Cas& c : cas) {
+        {
+            TDefChpsCs set(Propre(), UnicodeString(), false);
+            c.ancien(set);
+            set.Sauvegarde();
+        }
+        ASSERT_NE(Octets(Propre()), standard) << c.nom;
+        { const TDefChpsCs complete(Propre(), UnicodeString(), false); }
+        EXPECT_EQ(Octets(Propre()), standard) << c.nom;
+    }
+}
+
+TEST_F(DefChpsCsFichier, AnEmptyPictureSectionIsFilledInWithoutRewritingTheFile)
+{
+    {
+        TDefChpsCs set(Propre(), UnicodeString(), true);
+        set.RechercheChampsInternePtr("IMAGE", false)->asIntercalaire = "";
+        set.Sauvegarde();
+    }
+    const std::string avant = Octets(Propre());
+    const TDefChpsCs set(Propre(), UnicodeString(), false);
+    EXPECT_EQ(Utf8(Champ(set, "IMAGE")->asIntercalaire), "PHOTOS");
+    EXPECT_EQ(Octets(Propre()), avant);
+}
+
+TEST(DefChpsCsMiseAJour, PieceSizesAreWidenedOnceWhileTheAddressIsNarrow)
+{
+    TDefChpsCs set;
+    set.CreatChpCs("ADRL1\tContact\tCPA\t\t1\t100");
+    TChpCs* ec = set.CreatChpCs("EVT\tEvt\tEC\t\t2\t20, 60");
+    TChpCs* courte = set.CreatChpCs("EVC\tEvc\tEC\t\t2\t60, 30");
+    TChpCs* es = set.CreatChpCs("ESX\tEs\tES\t\t1\t20");
+    EXPECT_TRUE(set.UpdateAllSizeChamps());
+    EXPECT_EQ(set.RechercheChampsInternePtr("ADRL1", false)->TailleMorceau, std::vector<int16_t>{300});
+    EXPECT_EQ(ec->TailleMorceau, (std::vector<int16_t>{20, 280}));
+    EXPECT_EQ(courte->TailleMorceau, (std::vector<int16_t>{60, 30}));
+    EXPECT_EQ(es->TailleMorceau, std::vector<int16_t>{20});
+    ec->DecompTailleMorceau("20, 60");
+    EXPECT_FALSE(set.UpdateAllSizeChamps());
+    EXPECT_EQ(ec->TailleMorceau, (std::vector<int16_t>{20, 60}));
+}
+
+TEST(DefChpsCsMiseAJour, StandardSentencesOnlyFillEmptyLists)
+{
+    TDefChpsCs set;
+    TChpCs* naissance = set.CreatChpCs("NAISSANCE\tNaissance\tES\t\t1\t20");
+    TChpCs* deces = set.CreatChpCs(ANSI("DECES\tDécès\tES\t\t1\t20").c_str());
+    deces->Expressions.Add(u"#S meurt");
+    EXPECT_TRUE(set.UpdateAllExpressionsField());
+    ASSERT_EQ(naissance->Expressions.Count(), 6);
+    // The last sentence keeps its trailing blank.
+    EXPECT_EQ(Utf8(naissance->Expressions[5]).back(), ' ');
+    EXPECT_EQ(deces->Expressions.Count(), 1);
+    EXPECT_FALSE(set.UpdateAllExpressionsField());
+    EXPECT_FALSE(set.UpdateExpressionsField("PROCES", "#S"));
 }
 
 }  // namespace
