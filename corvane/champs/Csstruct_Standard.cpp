@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <string_view>
 
 namespace {
@@ -223,6 +224,80 @@ bool EstTag(const AnsiString& tag, const char* ancien)
     return ancien && tag == AnsiString(ancien);
 }
 
+// The pieces of a field whose layout changed; texts in UTF-8.
+void Redecoupe(TChpCs& chp, int nombre, const char* tailles, const char* noms, const char* sousTags)
+{
+    chp.SetNbMorceaux(nombre);
+    chp.DecompTailleMorceau(tailles);
+    chp.DecompNomMorceaux(ANSI(noms).c_str());
+    chp.DecompSousTagGedCom(sousTags);
+}
+
+// The fields whose pieces or type older editions laid out otherwise; true when one changed.
+bool MetAJourDisposition(const std::function<TChpCs*(const char*)>& present)
+{
+    bool change = false;
+    const auto si = [&change](bool condition) {
+        change = change || condition;
+        return condition;
+    };
+    if (TChpCs* chp = present("SIGNALEMENT"); chp && si(chp->NbMorceaux == 4)) {
+        Redecoupe(*chp, 3, "20, 20, 10", "Cheveux, Yeux, Taille", "_CHEVEUX, _YEUX, _TAILLE");
+        chp->asIntercalaire = "AUTRES";
+    }
+    if (TChpCs* chp = present("RECENSEMENT"); chp && si(chp->TypeChamp == TChpCs::tcES)) {
+        chp->TypeChamp = TChpCs::tcEC;
+        Redecoupe(*chp, 3, "90, 4, 3", "Quartier, n° maison, n° ménage", "ADDR,_NOMAISON,_NOMENAGE");
+    }
+    if (TChpCs* chp = present("DIPLOME")) {
+        const bool evenementSimple = chp->TypeChamp == TChpCs::tcES;
+        if (si(evenementSimple || chp->asTagGedCom != AnsiString("GRAD"))) {
+            if (evenementSimple) {
+                chp->TypeChamp = TChpCs::tcEC;
+                chp->DecompTailleMorceau("300");
+            }
+            chp->DecompNomMorceaux(ANSI("Intitulé").c_str());
+            chp->asTagGedCom = "GRAD";
+            chp->DecompSousTagGedCom("TYPE");
+        } else if (si(chp->RetSousTagGedComChn().IsEmpty())) {
+            chp->DecompSousTagGedCom("TYPE");
+        }
+    }
+    if (TChpCs* chp = present("DECORATION")) {
+        if (si(chp->asLibelleEcran == ANSI("Décoration"))) {
+            chp->asLibelleEcran = ANSI("Décoration / Médaille");
+            chp->asLibelleAbrege = ANSI("Déco / Méd");
+            chp->asDescriptif = ANSI("Décoration et médaille de la personne");
+            chp->asTagGedCom = "_DECO/DECO";
+        } else if (si(chp->asTagGedCom == AnsiString("DECO"))) {
+            chp->asTagGedCom = "_DECO/DECO";
+        }
+    }
+    if (TChpCs* chp = present("SURNOM")) {
+        if (si(chp->asTagGedCom == AnsiString("NICK"))) {
+            chp->DecompTailleMorceau("300");
+            chp->asTagGedCom = "NAME";
+            chp->DecompSousTagGedCom("NICK");
+        } else if (si(chp->RetSousTagGedComChn().IsEmpty())) {
+            chp->DecompSousTagGedCom("NICK");
+        }
+    }
+    if (TChpCs* chp = present("PHOTO_GROUPE"); chp && si(chp->NbMorceaux == 0))
+        Redecoupe(*chp, 1, "300", "Photos de groupe", "");
+    if (TChpCs* chp = present("SERVICE_MILITAIRE"); chp && si(chp->TypeChamp == TChpCs::tcES)) {
+        chp->TypeChamp = TChpCs::tcEC;
+        Redecoupe(*chp, 1, "300", "Formation / Campagne", "_DETAIL");
+        chp->asDescriptif = ANSI("Détail des services");
+        chp->Repetable = true;
+        chp->asIntercalaire = "AUTRES";
+    }
+    if (TChpCs* chp = present("MARIAGE_RELIGIEUX"); chp && si(chp->asTagGedCom == AnsiString("_MARRREL"))) {
+        chp->asTagGedCom = "MARR/_MARRREL";
+        chp->DecompSousTagGedCom("TYPE");
+    }
+    return change;
+}
+
 }  // namespace
 
 void TDefChpsCs::CreeSecondairesStandard()
@@ -300,6 +375,12 @@ bool TDefChpsCs::Complete(bool depuisDefaut, bool ancienneDisposition)
         chp->DecompTailleMorceau("300");
         change = true;
     }
+    // The tags field came under another label; that one is renamed with the stored data.
+    if (!present("MARQUEURS") && !present("ETI")) {
+        ajoute("MARQUEURS");
+        change = true;
+    }
+    change = MetAJourDisposition(present) || change;
     if (TChpCs* chp = present("IMAGE")) {
         // Not worth a rewrite of its own: the section is given again at each opening.
         if (chp->asIntercalaire.IsEmpty())

@@ -309,6 +309,36 @@ TEST_F(DefChpsCsFichier, CompletionUndoesWhatOlderEditionsWroteDifferently)
              champ(set, "REGISTRE_MATRICULE")->asIntercalaire = "";
          }},
         {"picture without legend", [&](TDefChpsCs& set) { champ(set, "IMAGE")->DecompNomMorceaux(""); }},
+        {"tags field missing", [&](TDefChpsCs& set) { retire(set, "MARQUEURS"); }},
+        {"older layouts",
+         [&](TDefChpsCs& set) {
+             champ(set, "SIGNALEMENT")->SetNbMorceaux(4);
+             champ(set, "SIGNALEMENT")->asIntercalaire = "";
+             champ(set, "RECENSEMENT")->TypeChamp = TChpCs::tcES;
+             champ(set, "PHOTO_GROUPE")->SetNbMorceaux(0);
+             TChpCs* service = champ(set, "SERVICE_MILITAIRE");
+             service->TypeChamp = TChpCs::tcES;
+             service->DecompNomMorceaux("");
+             service->DecompSousTagGedCom("");
+             service->asDescriptif = "";
+             service->Repetable = false;
+             service->asIntercalaire = "";
+         }},
+        {"older tags and labels",
+         [&](TDefChpsCs& set) {
+             champ(set, "DIPLOME")->asTagGedCom = "DIPL";
+             champ(set, "DIPLOME")->DecompNomMorceaux("");
+             champ(set, "DIPLOME")->DecompSousTagGedCom("");
+             TChpCs* decoration = champ(set, "DECORATION");
+             decoration->asLibelleEcran = ANSI("Décoration");
+             decoration->asLibelleAbrege = decoration->asDescriptif = "";
+             decoration->asTagGedCom = "DECO";
+             champ(set, "SURNOM")->asTagGedCom = "NICK";
+             champ(set, "SURNOM")->DecompSousTagGedCom("");
+             champ(set, "SURNOM")->DecompTailleMorceau("100");
+             champ(set, "MARIAGE_RELIGIEUX")->asTagGedCom = "_MARRREL";
+             champ(set, "MARIAGE_RELIGIEUX")->DecompSousTagGedCom("");
+         }},
     };
     for (const Cas& c : cas) {
         {
@@ -320,6 +350,18 @@ TEST_F(DefChpsCsFichier, CompletionUndoesWhatOlderEditionsWroteDifferently)
         { const TDefChpsCs complete(Propre(), UnicodeString(), false); }
         EXPECT_EQ(Octets(Propre()), standard) << c.nom;
     }
+}
+
+TEST_F(DefChpsCsFichier, AnOlderTagsFieldIsNotDoubledByANewOne)
+{
+    {
+        TDefChpsCs set(Propre(), UnicodeString(), true);
+        set.RechercheChampsInternePtr("MARQUEURS", false)->asLibelleInterne = "ETI";
+        set.Sauvegarde();
+    }
+    const TDefChpsCs set(Propre(), UnicodeString(), false);
+    EXPECT_EQ(Champ(set, "MARQUEURS"), nullptr);
+    EXPECT_NE(Champ(set, "ETI"), nullptr);
 }
 
 TEST_F(DefChpsCsFichier, AnEmptyPictureSectionIsFilledInWithoutRewritingTheFile)
