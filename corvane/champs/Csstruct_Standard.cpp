@@ -295,6 +295,41 @@ bool MetAJourDisposition(const std::function<TChpCs*(const char*)>& present)
         chp->asTagGedCom = "MARR/_MARRREL";
         chp->DecompSousTagGedCom("TYPE");
     }
+    if (TChpCs* chp = present("IMAGE")) {
+        // Not worth a rewrite of its own: the section is given again at each opening.
+        if (chp->asIntercalaire.IsEmpty())
+            chp->asIntercalaire = "PHOTOS";
+        if (chp->NbMorceaux == 1 && chp->NomMorceaux[0].IsEmpty()) {
+            chp->DecompNomMorceaux(ANSI("Légende").c_str());
+            change = true;
+        }
+        if (!chp->IsTagGedCom("_IMG")) {
+            chp->asTagGedCom += "/_IMG";
+            change = true;
+        }
+    }
+    if (TChpCs* chp = present("DCF"); chp && chp->asTagGedCom != AnsiString("_DCT")) {
+        chp->asTagGedCom = "_DCT";
+        change = true;
+    }
+    if (TChpCs* chp = present("TITRE")) {
+        if (chp->NbMorceaux == 1 && chp->TailleMorceau[0] == 100) {
+            chp->DecompTailleMorceau("300");
+            change = true;
+        }
+        if (chp->RetSousTagGedComChn() == AnsiString("TYPE")) {
+            chp->DecompSousTagGedCom("");
+            change = true;
+        }
+    }
+    if (TChpCs* chp = present("REGISTRE_MATRICULE");
+        chp && chp->asEvenementsAssocies == AnsiString("RESIDENCE|SIGNALEMENT")) {
+        chp->asEvenementsAssocies = "MILIT_JUSTICE|DECORATION|MILIT_GRADE|RESIDENCE|SERVICE_MILITAIRE|SIGNALEMENT";
+        chp->asIntercalaire = "AUTRES";
+        change = true;
+    }
+    if (TChpCs* chp = present("DDMF"))
+        chp->DecompTailleMorceau("16");
     return change;
 }
 
@@ -381,41 +416,6 @@ bool TDefChpsCs::Complete(bool depuisDefaut, bool ancienneDisposition)
         change = true;
     }
     change = MetAJourDisposition(present) || change;
-    if (TChpCs* chp = present("IMAGE")) {
-        // Not worth a rewrite of its own: the section is given again at each opening.
-        if (chp->asIntercalaire.IsEmpty())
-            chp->asIntercalaire = "PHOTOS";
-        if (chp->NbMorceaux == 1 && chp->NomMorceaux[0].IsEmpty()) {
-            chp->DecompNomMorceaux(ANSI("Légende").c_str());
-            change = true;
-        }
-        if (!chp->IsTagGedCom("_IMG")) {
-            chp->asTagGedCom += "/_IMG";
-            change = true;
-        }
-    }
-    if (TChpCs* chp = present("DCF"); chp && chp->asTagGedCom != AnsiString("_DCT")) {
-        chp->asTagGedCom = "_DCT";
-        change = true;
-    }
-    if (TChpCs* chp = present("TITRE")) {
-        if (chp->NbMorceaux == 1 && chp->TailleMorceau[0] == 100) {
-            chp->DecompTailleMorceau("300");
-            change = true;
-        }
-        if (chp->RetSousTagGedComChn() == AnsiString("TYPE")) {
-            chp->DecompSousTagGedCom("");
-            change = true;
-        }
-    }
-    if (TChpCs* chp = present("REGISTRE_MATRICULE");
-        chp && chp->asEvenementsAssocies == AnsiString("RESIDENCE|SIGNALEMENT")) {
-        chp->asEvenementsAssocies = "MILIT_JUSTICE|DECORATION|MILIT_GRADE|RESIDENCE|SERVICE_MILITAIRE|SIGNALEMENT";
-        chp->asIntercalaire = "AUTRES";
-        change = true;
-    }
-    if (TChpCs* chp = present("DDMF"))
-        chp->DecompTailleMorceau("16");
     // The oldest files knew the standing-in events only through the equivalences.
     if (ancienneDisposition)
         for (const TEquiv equiv : {eqNaissance, eqDeces, eqUnion})
