@@ -223,9 +223,44 @@ public:
     std::vector<std::unique_ptr<TChpCs>> VecChpCs;
     std::vector<std::unique_ptr<TChpCs>> VecChpCsSecondaires;
 
+    // --- The set of one genealogy and its field-definition file.
+    // A new genealogy starts from the default structure when `fichierDefaut` names an existing
+    // ".dch" file, and gets its own copy of it; an existing genealogy reads its own `fichier`.
+    // An older file is completed and rewritten; without any file the set is the built-in one,
+    // written at once.
+    TDefChpsCs(const UnicodeString& fichier, const UnicodeString& fichierDefaut, bool nouvelle);
+    // Writes the whole set to its file, atomically; raises when the file cannot be written.
+    void Sauvegarde() const;
+    // Symbol and written forms of a field; nothing when no field answers to the label.
+    void MiseEnPlaceAbbrevation(const AnsiString& libelle, const AnsiString& symbole, const AnsiString& masculin,
+                                const AnsiString& feminin);
+    // Once, when ADRL1 is still 100 wide: the last piece of every event with data and of every
+    // text field takes up the whole width of a value. True when that was done.
+    bool UpdateAllSizeChamps();
+    // The standard sentences of the main events that have none; true when any was given.
+    bool UpdateAllExpressionsField();
+    // True when the field exists and had no sentence; it then gets the '$'-separated ones.
+    bool UpdateExpressionsField(const AnsiString& libelle, const AnsiString& phrases);
+
+    UnicodeString asFichier;
+    AnsiString asListeActes;
+    TStringList CategoriesNotesPers;
+    TStringList CategoriesNotesCouple;
+    TStringList CategoriesNotesEven;
+    TStringList Intercalaires;  // "title$subtitle" of each media section
+
 private:
     // With the flag, a definition that the main label of birth, union or death answers to.
     bool IsStandardSaute(const TChpCs& chp, bool sansStandard) const;
     // The n-th definition of the kind the predicate tells, the standard ones left out when asked.
     TChpCs* RetChpCsRg(int n, bool sansStandard, bool (TChpCs::*genre)() const) const;
+    // True when the file ends after the residence equivalence, as the oldest files do.
+    bool Lit(const UnicodeString& source);
+    void CreeStandard();
+    // Adds what later editions brought; true when the set changed.
+    bool Complete(bool depuisDefaut, bool ancienneDisposition);
+    void CreeSecondairesStandard();
+    void MetEnPlaceFormesParDefaut();
+    // Every set has the media section AUTRES; an empty list also gets the photos.
+    void CompleteIntercalaires();
 };

@@ -273,7 +273,7 @@ void TDefChpsCs::AjouteTous(TStrings& liste) const
 void TDefChpsCs::SortChpCs()
 {
     // Null entries go last, so that none sorts before a definition.
-    std::sort(VecChpCs.begin(), VecChpCs.end(), [](const auto& a, const auto& b) {
+    std::stable_sort(VecChpCs.begin(), VecChpCs.end(), [](const auto& a, const auto& b) {
         if (!a || !b)
             return a && !b;
         return WideCompareText(ToUnicode(a->asLibelleEcran), ToUnicode(b->asLibelleEcran)) < 0;
