@@ -45,6 +45,8 @@ public:
     QString ColumnName(int i) const;
     TACRValue Column(int i) const;
     int64_t ColumnInt64(int i) const;
+    // For readers that take a row's columns straight from the engine.
+    sqlite3_stmt* Handle() const { return stmt_; }
 
 private:
     TACRConnection* connection_;

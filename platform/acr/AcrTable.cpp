@@ -149,9 +149,6 @@ void TACRTable::Close()
 void TACRTable::ForgetStatements()
 {
     ReleaseScan();
-    for (auto& [sql, p] : statements_)
-        sqlite3_finalize(p.raw);
-    statements_.clear();
     texts_.clear();
 }
 
@@ -344,30 +341,6 @@ QString TACRTable::KeyColumnList() const
     return cols.join(QStringLiteral(", "));
 }
 
-TACRStatement TACRTable::Statement(const QString& sql, sqlite3_stmt*& raw)
-{
-    TACRConnection& c = db_->Connection();
-    const auto prepare = [&](unsigned flags) {
-        sqlite3_stmt* st = nullptr;
-        const QByteArray u = sql.toUtf8();
-        const int rc = sqlite3_prepare_v3(c.Handle(), u.constData(), static_cast<int>(u.size()), flags, &st, nullptr);
-        if (rc != SQLITE_OK)
-            RaiseACRError(c.Handle(), rc, UnicodeString(sql));
-        return st;
-    };
-    PreparedStatement& p = statements_[sql];
-    if (!p.raw)
-        p.raw = prepare(SQLITE_PREPARE_PERSISTENT);
-    if (p.busy) {
-        // The same text already walks: a statement of its own, finalized after use.
-        raw = prepare(0);
-        return TACRStatement(c, raw, nullptr);
-    }
-    p.busy = true;
-    raw = p.raw;
-    return TACRStatement(c, p.raw, &p.busy);
-}
-
 TACRTable::Scan TACRTable::StartScan(std::vector<TACRValue> from, std::vector<Part> parts, bool up)
 {
     Scan scan;
@@ -384,11 +357,11 @@ bool TACRTable::ReadScan(Scan& scan, Page& page, size_t limit)
             if (scan.part >= scan.parts.size())
                 return false;
             const Part& part = scan.parts[scan.part];
-            scan.st.emplace(Statement(PartSql(part, scan.from, scan.up, Read::Rows), scan.raw));
+            scan.st.emplace(db_->Connection().Prepare(PartSql(part, scan.from, scan.up, Read::Rows)));
             BindPart(*scan.st, part, scan.from);
         }
         if (scan.st->Step()) {
-            page.Append(scan.raw);
+            page.Append(scan.st->Handle());
         } else {
             scan.st.reset();
             ++scan.part;
@@ -401,8 +374,7 @@ int64_t TACRTable::CountFrom(const std::vector<TACRValue>& from, bool up, bool i
 {
     int64_t n = 0;
     for (const Part& part : Parts(from, up, inclusive)) {
-        sqlite3_stmt* raw = nullptr;
-        TACRStatement st = Statement(PartSql(part, from, up, Read::Count), raw);
+        TACRStatement st = db_->Connection().Prepare(PartSql(part, from, up, Read::Count));
         BindPart(st, part, from);
         if (st.Step())
             n += st.ColumnInt64(0);

@@ -154,14 +154,9 @@ private:
         size_t part = 0;
         bool up = true;
         std::optional<TACRStatement> st;
-        sqlite3_stmt* raw = nullptr;
     };
     // What the statement of a piece of a seek reads.
     enum class Read { Rows, Count, RowIds };
-    struct PreparedStatement {
-        sqlite3_stmt* raw = nullptr;
-        bool busy = false;
-    };
 
     void RequireActive() const;
     void Prepare();
@@ -170,7 +165,6 @@ private:
     const QString& PartSql(const Part& part, const std::vector<TACRValue>& from, bool up, Read read);
     QString OrderBy(bool up) const;
     QString KeyColumnList() const;
-    TACRStatement Statement(const QString& sql, sqlite3_stmt*& raw);
     void BindPart(TACRStatement& st, const Part& part, const std::vector<TACRValue>& from) const;
     Scan StartScan(std::vector<TACRValue> from, std::vector<Part> parts, bool up);
     // Appends up to limit rows; false once the scan has no more rows (its statement then reset).
@@ -249,8 +243,8 @@ private:
     int nextBatch_ = 16;
     int64_t fetchedAt_ = 0;
     std::optional<Scan> scan_;
-    // The statements of this cursor by text, and the texts by shape for the current index and window.
-    std::unordered_map<QString, PreparedStatement> statements_;
+    // The texts by shape for the current index and window; their prepared statements are the
+    // connection's, shared by every cursor of the database.
     std::unordered_map<uint64_t, QString> texts_;
     // The current row's number counted from the first row or from the last one; 0 when unknown.
     int fromFirst_ = 0;
