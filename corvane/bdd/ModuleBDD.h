@@ -13,8 +13,6 @@
 #include "platform/acr/AcrQuery.h"
 #include "platform/acr/AcrTable.h"
 
-#include <QDateTime>
-
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -202,9 +200,8 @@ public:
     void DeleteInTable(TACRTable& table);
     // Within a batch the date is written once, when the batch ends.
     void UpdateDateModifGenea();
-    // The time stamped on rows: read once per batch of posts, not per row.
-    QDateTime HeureEcriture();
-    // The same as a date-time column holds it.
+    // The time stamped on rows, as a date-time column holds it: read once per batch of posts, not
+    // per row.
     TACRValue HeureEcritureTexte();
     // Opens a batch transaction committed every CommitInterval posts, after committing any open one.
     void StartBatch();
@@ -520,12 +517,7 @@ private:
     bool baseCreee_ = false;  // CreateDataBase made the file
     std::optional<TCreationParImport> creation_;
     bool dateModifEnAttente_ = false;
-    struct THeureLot {
-        QDateTime heure;
-        TACRValue texte;
-    };
-    std::optional<THeureLot> heureLot_;
-    const THeureLot& HeureDuLot();
+    std::optional<TACRValue> heureLot_;
 
     // During an import, the new rows whose numbers are known (persons, events and simple fields
     // numbered by the counter, their cited persons) are written 64 to a statement; any other

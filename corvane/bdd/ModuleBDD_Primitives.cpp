@@ -153,15 +153,9 @@ void TModuleBDD::EcritDateModifEnAttente()
     MAJInfoChps("Date_Modif_Genea", Maintenant());
 }
 
-const TModuleBDD::THeureLot& TModuleBDD::HeureDuLot()
+TACRValue TModuleBDD::HeureEcritureTexte()
 {
-    if (BatchPostCount == 0 || !heureLot_) {
-        const QDateTime maintenant = QDateTime::currentDateTime();
-        heureLot_ = THeureLot{maintenant, TACRValue(FormatACRDateTime(maintenant))};
-    }
+    if (BatchPostCount == 0 || !heureLot_)
+        heureLot_ = TACRValue(FormatACRDateTime(QDateTime::currentDateTime()));
     return *heureLot_;
 }
-
-QDateTime TModuleBDD::HeureEcriture() { return HeureDuLot().heure; }
-
-TACRValue TModuleBDD::HeureEcritureTexte() { return HeureDuLot().texte; }

@@ -250,6 +250,8 @@ public:
     TStringList Intercalaires;  // "title$subtitle" of each media section
 
 private:
+    // The main definition whose internal label is exactly this one, without "#_EQ" matching.
+    TChpCs* ChampInterneExact(const AnsiString& interne) const;
     // With the flag, a definition that the main label of birth, union or death answers to.
     bool IsStandardSaute(const TChpCs& chp, bool sansStandard) const;
     // The n-th definition of the kind the predicate tells, the standard ones left out when asked.

@@ -132,12 +132,14 @@ AnsiString TDefChpsCs::RetLibChpEquiv(const AnsiString& libelle) const
     return AnsiString();
 }
 
-bool TDefChpsCs::IsChampExist(const UnicodeString& libelle) const
+TChpCs* TDefChpsCs::ChampInterneExact(const AnsiString& interne) const
 {
-    const AnsiString interne = ToAnsi(libelle);
-    return std::any_of(VecChpCs.begin(), VecChpCs.end(),
-                       [&interne](const auto& chp) { return chp && chp->asLibelleInterne == interne; });
+    const auto it = std::find_if(VecChpCs.begin(), VecChpCs.end(),
+                                 [&interne](const auto& chp) { return chp && chp->asLibelleInterne == interne; });
+    return it != VecChpCs.end() ? it->get() : nullptr;
 }
+
+bool TDefChpsCs::IsChampExist(const UnicodeString& libelle) const { return ChampInterneExact(ToAnsi(libelle)) != nullptr; }
 
 bool TDefChpsCs::IsLibelleExiste(const AnsiString& libelle) const
 {

@@ -366,12 +366,7 @@ bool TDefChpsCs::Complete(bool depuisDefaut, bool ancienneDisposition)
         CreeSecondairesStandard();
         change = true;
     }
-    const auto present = [this](const char* libelle) {
-        for (const auto& chp : VecChpCs)
-            if (chp->asLibelleInterne == AnsiString(libelle))
-                return chp.get();
-        return static_cast<TChpCs*>(nullptr);
-    };
+    const auto present = [this](const char* libelle) { return ChampInterneExact(AnsiString(libelle)); };
     const auto ajoute = [this](const char* libelle) {
         AnsiString ligne = ANSI(LigneStandard(libelle));
         // The signature picture came without the event columns of its time.
