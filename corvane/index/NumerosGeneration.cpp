@@ -31,16 +31,17 @@ char Decale(char base, int rang)
     return static_cast<char>(base + rang);
 }
 
-// Child slots in order up to the first empty one.
-std::vector<int32_t> EnfantsListes(const TPerson& personne)
+// The numbers of the links in slot order, up to the first empty slot.
+template <class TLien, size_t N>
+std::vector<int32_t> JusquAuPremierVide(const TLien (&liens)[N])
 {
-    std::vector<int32_t> enfants;
-    for (const TLienPers& lien : personne.Enreg.Enfants) {
+    std::vector<int32_t> nos;
+    for (const TLien& lien : liens) {
         if (lien.No <= 0)
             break;
-        enfants.push_back(lien.No);
+        nos.push_back(lien.No);
     }
-    return enfants;
+    return nos;
 }
 
 // Every non-empty child slot, in slot order.
@@ -55,13 +56,7 @@ std::vector<int32_t> TousLesEnfants(const TPerson& personne)
 
 std::vector<int32_t> Conjoints(const TPerson& personne)
 {
-    std::vector<int32_t> conjoints;
-    for (const TLienConj& lien : personne.Enreg.Conjoints) {
-        if (lien.No <= 0)
-            break;
-        conjoints.push_back(lien.No);
-    }
-    return conjoints;
+    return JusquAuPremierVide(personne.Enreg.Conjoints);
 }
 
 bool Contient(const std::vector<int32_t>& liste, int32_t no)
@@ -96,7 +91,7 @@ void TNumerosGeneration::CalcGenNoDesc(AnsiString& numero, const TPerson& parent
     const bool pelissier = MarquesPelissier(style);
     AnsiString marques;
     if (enfant != 0) {
-        const std::vector<int32_t> enfants = EnfantsListes(parent);
+        const std::vector<int32_t> enfants = JusquAuPremierVide(parent.Enreg.Enfants);
         const auto it = std::find(enfants.begin(), enfants.end(), enfant);
         if (it != enfants.end()) {
             const int i = static_cast<int>(it - enfants.begin());

@@ -6,6 +6,7 @@
 #include "corvane/index/Consanguinite.h"
 #include "corvane/index/NumerosGeneration.h"
 #include "corvane/personne/Person.h"
+#include "ustrel/texte/G_nopers.h"
 
 #include <QTemporaryDir>
 
@@ -232,6 +233,49 @@ TEST_F(ParenteTest, OfTwoLinesToOneAncestorTheSmallerDescendantPartWins)
     EXPECT_EQ(numeros.PartieDescendance, AnsiString("Ca"));
 }
 
+TEST_F(ParenteTest, SosaNumbersAreWrittenWholeAndAPersonWaitingForOneIsClimbedPast)
+{
+    // 3 is the daughter of 1 and 2; 1's father 4 and 2's father 5.
+    Ecrit({
+        {1, 'M', 4, 0, {3}, {2}},
+        {2, 'F', 5, 0, {3}, {1}},
+        {3, 'F', 1, 2},
+        {4, 'M', 0, 0, {1}},
+        {5, 'M', 0, 0, {7, 2}},
+    });
+    struct {
+        const char* sosa1;
+        const char* sosa4;
+        const char* sosa5;
+        const char* attendu;
+    } const cas[] = {
+        // Past 64 bits, the numbers are compared as texts of the same width.
+        {nullptr, "73786976294838206464", "147573952589676412929", "73786976294838206464-Aa"},
+        {nullptr, nullptr, "147573952589676412929", "147573952589676412929-ba"},
+        // 1 waits for a new number: the climb goes on above him.
+        {"-1", "36893488147419103232", nullptr, "36893488147419103232-Aa"},
+        // The marker loses to any number, and is written as it is shown.
+        {nullptr, "max", "9999999999", "9999999999-ba"},
+        {nullptr, "max", nullptr, "Sosa Max-Aa"},
+    };
+    for (const auto& c : cas) {
+        const auto sosa = [](const char* texte) {
+            ZZ z;
+            if (texte && std::string(texte) == "max")
+                SetSosaMax(z);
+            else if (texte)
+                conv(z, texte);
+            return z;
+        };
+        const std::map<int32_t, ZZ> sosas = {{1, sosa(c.sosa1)}, {4, sosa(c.sosa4)}, {5, sosa(c.sosa5)}};
+        TNumerosGeneration numeros(*g, [&sosas](int32_t no) {
+            const auto it = sosas.find(no);
+            return it == sosas.end() ? ZZ() : it->second;
+        });
+        EXPECT_EQ(numeros.ChercheNoDesc(3, 190), AnsiString(c.attendu)) << c.attendu;
+    }
+}
+
 TEST_F(ParenteTest, ChildrenOfACoupleAndChildrenBySpouse)
 {
     Ecrit({
@@ -308,17 +352,17 @@ TEST_F(ParenteTest, ConsanguinityAndAgnaticLine)
         {9, 'M'},
         {10, 'M'},
         {11, 'F', 0, 5},
-        // 12 and 13 share only 14, the highest number, three generations up a long line.
+        // 12 and 13 share only 21, the highest number, three generations up.
         {12, 'M', 15},
         {13, 'F', 16},
         {15, 'M', 17},
         {16, 'M', 18},
-        {17, 'M', 14},
-        {18, 'M', 14},
+        {17, 'M', 21},
+        {18, 'M', 21},
         // 19 and 20 are each other's father.
         {19, 'M', 20},
         {20, 'M', 19},
-        {14, 'M'},
+        {21, 'M'},
     });
     struct {
         int32_t a;
