@@ -127,29 +127,41 @@ std::vector<UnicodeString> NomsEquivalents(const TTabNomEquiv& equivalences, con
     return liste;
 }
 
-// Each genealogy's surname equivalences, read once for a comparison.
-struct TEquivalencesComparees {
-    TEquivalencesComparees(TGestFichier& g1, TGestFichier& g2)
-        : Equiv1(std::make_unique<TTabNomEquiv>(&g1, false)),
-          Equiv2(&g2 == &g1 ? nullptr : std::make_unique<TTabNomEquiv>(&g2, false))
-    {
-    }
-    const TTabNomEquiv& De2() const { return Equiv2 ? *Equiv2 : *Equiv1; }
+// Each genealogy's surname equivalences, read at most once for a comparison, and only when a
+// surname is compared.
+class TEquivalencesComparees {
+public:
+    TEquivalencesComparees(TGestFichier& g1, TGestFichier& g2) : g1_(g1), g2_(g2) {}
 
-    std::unique_ptr<TTabNomEquiv> Equiv1;
-    std::unique_ptr<TTabNomEquiv> Equiv2;
+    std::vector<UnicodeString> Noms1(const UnicodeString& nom) { return NomsEquivalents(Table(g1_, equiv1_), nom); }
+    std::vector<UnicodeString> Noms2(const UnicodeString& nom)
+    {
+        return NomsEquivalents(&g2_ == &g1_ ? Table(g1_, equiv1_) : Table(g2_, equiv2_), nom);
+    }
+
+private:
+    static const TTabNomEquiv& Table(TGestFichier& g, std::unique_ptr<TTabNomEquiv>& table)
+    {
+        if (!table)
+            table = std::make_unique<TTabNomEquiv>(&g, false);
+        return *table;
+    }
+
+    TGestFichier& g1_;
+    TGestFichier& g2_;
+    std::unique_ptr<TTabNomEquiv> equiv1_;
+    std::unique_ptr<TTabNomEquiv> equiv2_;
 };
 
-bool NomsDifferents(const TFichePersonne& p1, const TFichePersonne& p2, const TEquivalencesComparees& equiv,
-                    bool soundex)
+bool NomsDifferents(const TFichePersonne& p1, const TFichePersonne& p2, TEquivalencesComparees& equiv, bool soundex)
 {
-    return !Correspondent(NomsEquivalents(*equiv.Equiv1, p1.Nom()), NomsEquivalents(equiv.De2(), p2.Nom()), soundex)
+    return !Correspondent(equiv.Noms1(p1.Nom()), equiv.Noms2(p2.Nom()), soundex)
         || !Correspondent(Prenoms(p1.Prenoms()), Prenoms(p2.Prenoms()), soundex);
 }
 
 // The parents of both persons, when both have one, compared by the sound of their names.
 bool ParentsDifferents(TGestFichier& g1, const TLienPers& parent1, TGestFichier& g2, const TLienPers& parent2,
-                       const TEquivalencesComparees& equiv)
+                       TEquivalencesComparees& equiv)
 {
     if (parent1.No <= 0 || parent2.No <= 0)
         return false;
@@ -198,7 +210,7 @@ bool TGestFichier::CompareFichePers(int32_t noPers1, int32_t noPers2, bool compa
                 .Disjointe(TPlageAnnees::DeDate(p2.Naissance, p2.AvecNaissance))
             || TPlageAnnees::DeDate(p1.Deces, p1.AvecDeces).Disjointe(TPlageAnnees::DeDate(p2.Deces, p2.AvecDeces))))
         return true;
-    const TEquivalencesComparees equiv(*g1, *g2);
+    TEquivalencesComparees equiv(*g1, *g2);
     if (compareNoms && NomsDifferents(p1, p2, equiv, false))
         return true;
     return ParentsDifferents(*g1, p1.Enreg->Pere, *g2, p2.Enreg->Pere, equiv)
