@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -67,3 +68,10 @@ inline QByteArray Contenu(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// A folder of the test's own for the genealogy being repaired.
+class DossierReparation : public ::testing::Test {
+protected:
+    QString Chemin(const char* nom) const { return dir.filePath(QString::fromLatin1(nom)); }
+    QTemporaryDir dir;
+};

@@ -138,11 +138,7 @@ TEST(ThreadRepair, HeldLockGivesTheNegativeAnswersAfterItsWait)
     EXPECT_EQ(apres.seconde, 30);
 }
 
-class Reparation : public ::testing::Test {
-protected:
-    QString Chemin(const char* nom) const { return dir.filePath(QString::fromLatin1(nom)); }
-    QTemporaryDir dir;
-};
+using Reparation = DossierReparation;
 
 TEST_F(Reparation, SecondLevelSalvagesADamagedDatabase)
 {
