@@ -66,9 +66,11 @@ bool GetInfoFileGenea(const UnicodeString& path, TDateTime& modified, int32_t& p
 {
     bool result = false;
     try {
+        // The extension first: a database under its temporary name never takes another one.
+        if (QFileInfo(path.q()).suffix().compare(QStringLiteral("adb"), Qt::CaseInsensitive) != 0)
+            return false;
         ReprendNomTemporaire(path.q());
-        const QFileInfo info(path.q());
-        if (!info.isFile() || info.suffix().compare(QStringLiteral("adb"), Qt::CaseInsensitive) != 0)
+        if (!QFileInfo(path.q()).isFile())
             return false;
         TACRDatabase database(path);
         database.ReadOnly = true;

@@ -158,6 +158,12 @@ TEST_F(InfoFileGenea, DatabaseLeftUnderItsTemporaryNameTakesItsNameBack)
     ASSERT_TRUE(QFile::rename(Chemin(), temporaire));
     TDateTime modifie = 0;
     int32_t personnes = -1;
+    // Asked under another extension, the database keeps its temporary name rather than take that one.
+    for (const char* nom : {"G.prs", "G"}) {
+        EXPECT_FALSE(GetInfoFileGenea(dir.filePath(QString::fromLatin1(nom)), modifie, personnes)) << nom;
+        EXPECT_TRUE(QFileInfo::exists(temporaire)) << nom;
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QString::fromLatin1(nom)))) << nom;
+    }
     EXPECT_TRUE(GetInfoFileGenea(Chemin(), modifie, personnes));
     EXPECT_EQ(personnes, 4);
     EXPECT_TRUE(QFileInfo::exists(Chemin()));

@@ -53,6 +53,8 @@ TEST(ThreadRepair, DatabaseIsTheGivenPathWithTheExtensionAdb)
         {QStringLiteral("/d/Famille.v2.sst"), QStringLiteral("/d/Famille.v2.adb")},
         {QStringLiteral("/d/Famille"), QStringLiteral("/d/Famille.adb")},
         {QStringLiteral("/d é/Fâmille.adb"), QStringLiteral("/d é/Fâmille.adb")},
+        // Names beyond the 8-bit code page keep every character.
+        {QStringLiteral("/d/Wałęsa.prs"), QStringLiteral("/d/Wałęsa.adb")},
     };
     for (const auto& [chemin, base] : cas)
         EXPECT_EQ(TThreadRepair::CheminBase(chemin).q(), base) << chemin.toStdString();
