@@ -193,6 +193,20 @@ TEST_F(Reparation, CancelAskedBeforeTheModuleStopsTheRepairAtItsFirstReport)
     EXPECT_EQ(LignesPersonnes(Chemin("G.adb")), 41);
 }
 
+TEST_F(Reparation, DatabaseStillOpenElsewhereIsLeftInPlace)
+{
+    CreeBaseEndommagee(Chemin("G.adb"), 40);
+    TModuleBDD genealogie(nullptr, Chemin("G.adb"), "5.90");
+    genealogie.OpenDataBase(false, false);
+    const QByteArray avant = Contenu(Chemin("G.adb"));
+
+    TThreadRepair t(Chemin("G.prs"), 2);
+    EXPECT_FALSE(RepareEnAttendant(t));
+    EXPECT_EQ(Contenu(Chemin("G.adb")), avant);
+    EXPECT_FALSE(QFile::exists(Chemin("G_backup (1).adb")));
+    EXPECT_EQ(genealogie.ACRDatabase.Connection().QueryInt(QStringLiteral("SELECT count(*) FROM Personnes")), 41);
+}
+
 TEST_F(Reparation, SoundDatabaseAndMissingDatabaseAreRepaired)
 {
     {
