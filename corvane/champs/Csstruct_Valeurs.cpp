@@ -10,9 +10,20 @@
 
 namespace {
 
-// The only rank of the list, or -1 when it holds none or several.
-int RangUnique(const AnsiString& rangs)
+// The rank to write: the one given, else the only one of the label and couple number, the field
+// first added when the person has none and it may be; -1 when there are several.
+int RangAEcrire(TPerson& personne, int rang, const AnsiString& libelle, int couple, bool creer,
+                void (TPerson::*info)(const AnsiString&, AnsiString&, int),
+                void (TPerson::*ajout)(const AnsiString&, int))
 {
+    if (rang != -1)
+        return rang;
+    AnsiString rangs;
+    (personne.*info)(libelle, rangs, couple);
+    if (rangs.IsEmpty() && creer) {
+        (personne.*ajout)(libelle, couple);
+        (personne.*info)(libelle, rangs, couple);
+    }
     return rangs.Length() == 1 ? static_cast<unsigned char>(rangs[1]) : -1;
 }
 
@@ -89,30 +100,18 @@ void TChpCs::MajPerson(TPerson& personne, const UnicodeString& valeur, TChampBas
         if (DansChpsSimple(*this) || IsEvenement())
             personne.LectureComplementaire(0, false);
         if (DansChpsSimple(*this)) {
-            if (rang == -1) {
-                AnsiString rangs;
-                personne.InfoChpsSimple(asLibelleInterne, rangs, couple);
-                if (rangs.IsEmpty() && !(TypeChamp == tcCPB && valeur == ToUnicode(GetValParDefaut()))) {
-                    personne.AjoutChpsSimpleViergeImmediatDisque(asLibelleInterne, couple);
-                    personne.InfoChpsSimple(asLibelleInterne, rangs, couple);
-                }
-                rang = RangUnique(rangs);
-            }
+            const bool creer = !(TypeChamp == tcCPB && valeur == ToUnicode(GetValParDefaut()));
+            rang = RangAEcrire(personne, rang, asLibelleInterne, couple, creer, &TPerson::InfoChpsSimple,
+                               &TPerson::AjoutChpsSimpleViergeImmediatDisque);
             TChpsSimple::TEnreg chps;
             if (rang != -1 && personne.ChpsSimpleNo(rang, chps)) {
                 chps.Set(this, sousChamp, valeur);
                 personne.MajChpsSimpleNo(rang, chps);
             }
         } else if (IsEvenement()) {
-            if (rang == -1) {
-                AnsiString rangs;
-                personne.InfoEven(asLibelleInterne, rangs, couple);
-                if (rangs.IsEmpty() && !(IsLiaisonCouple() && couple == 0)) {
-                    personne.AjoutEvenVierge(asLibelleInterne, couple);
-                    personne.InfoEven(asLibelleInterne, rangs, couple);
-                }
-                rang = RangUnique(rangs);
-            }
+            const bool creer = !(IsLiaisonCouple() && couple == 0);
+            rang = RangAEcrire(personne, rang, asLibelleInterne, couple, creer, &TPerson::InfoEven,
+                               &TPerson::AjoutEvenVierge);
             TEvenement::TEnreg even;
             if (rang != -1 && personne.EvenNo(rang, even)) {
                 even.Set(this, sousChamp, valeur);
