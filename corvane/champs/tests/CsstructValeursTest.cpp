@@ -111,6 +111,16 @@ TEST_F(CsstructValeursGenealogieTest, AMissingTextFieldIsCreatedAndStored)
     TChpsSimple::TEnreg chps;
     ASSERT_TRUE(encore.ChpsSimpleNo(rangs[1], chps));
     EXPECT_EQ(metier->ResumeDonnee(chps.Donnee), U("Forgeron - Charron"));
+
+    // The creation date is kept in a simple field too.
+    auto creation = Definition("DATE_CREATION", "Date de création", TChpCs::tcDCF, {10});
+    creation->MajPerson(encore, U("01/02/2026"), 70, 0, -1, true, UnicodeString());
+    TPerson derniere = Relue();
+    derniere.InfoChpsSimple("DATE_CREATION", rangs, 0);
+    ASSERT_EQ(rangs.Length(), 1);
+    UnicodeString date;
+    creation->GetDonPerson(derniere, date, 70, 0, rangs[1]);
+    EXPECT_EQ(date, U("01/02/2026"));
 }
 
 TEST_F(CsstructValeursGenealogieTest, AYesNoFieldAtItsDefaultCreatesNothing)
