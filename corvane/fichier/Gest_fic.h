@@ -31,6 +31,7 @@
 #include <memory>
 
 class QObject;
+class TDefChpsCs;
 class TModuleBDD;
 class TProgress;
 
@@ -180,6 +181,11 @@ public:
     // The persons' rows of the label change kind; they keep identifiers, labels, data and persons.
     void ConversionChpsSimpleEven(const AnsiString& libelle, TProgress* barre);
     void ConversionEvenChpsSimple(const AnsiString& libelle, TProgress* barre);
+    // Once per genealogy: the profession, title and decoration fields of older genealogies become
+    // events with data, their stored values with them. Nothing without field definitions.
+    void UpdateChpsProfession(TDefChpsCs* definitions);
+    void UpdateChpsTitre(TDefChpsCs* definitions);
+    void UpdateChpsDecoration(TDefChpsCs* definitions);
 
     // The place of an event by place display style; the country shown (empty for the default one).
     UnicodeString ChargeLieu(const TEvenement::TEnreg& even, int style, bool avecLieuDit) const;

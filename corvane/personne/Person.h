@@ -3,6 +3,7 @@
 // its parent record, and its events and simple fields loaded from the database on first use. The
 // person file grows around it later.
 
+#include "corvane/affichage/ChampBase.h"
 #include "corvane/fichier/Gest_fic_ChpsSimple.h"
 #include "corvane/fichier/Gest_fic_Evenement.h"
 #include "corvane/fichier/Gest_fic_Liens.h"
@@ -131,6 +132,41 @@ public:
 
     // The database module of the person's genealogy, or none.
     TModuleBDD* ModuleBDD() const;
+
+    // --- Names, sex and the fields of the person by rank, as field definitions read and write them.
+    // Ranks are 1-based positions in the loaded lists; a couple number is the 1-based spouse slot
+    // of a couple field's other person, 0 for none.
+    bool EstHomme() const { return Enreg.Sexe == 'M'; }
+    bool EstFemme() const { return Enreg.Sexe == 'F'; }
+    void SetNom(const UnicodeString& nom);
+    void SetPrenoms(const UnicodeString& prenoms);
+    void SetSexe(char sexe);
+    // Sub-field 1 is the whole field; style 110 takes the particles off a surname; case 0 gives
+    // upper case with accents kept, 2 the text as entered.
+    UnicodeString ChargeNom(TChampBase::TSousChamps sousChamp, TChampBase::TStyle style,
+                            TChampBase::TCasse casse) const;
+    UnicodeString ChargePrenom(TChampBase::TSousChamps sousChamp, TChampBase::TStyle style,
+                               TChampBase::TCasse casse) const;
+    // First names and surname, or surname and first names, joined by a blank.
+    UnicodeString ChargeNomPrenom(bool nomEnPremier, TChampBase::TSousChamps sousChampNom,
+                                  TChampBase::TSousChamps sousChampPrenom, TChampBase::TStyle styleNom,
+                                  TChampBase::TStyle stylePrenom, TChampBase::TCasse casse) const;
+    // The stored record of a person of the genealogy, the lists left to be loaded on first use; a
+    // number the genealogy does not hold gives a person marked deleted.
+    void LectureEnreg(TGestFichier* gest, int32_t noPers);
+    // One character per event (simple field) of that label and couple number, whose code is its rank.
+    void InfoEven(const AnsiString& libelle, AnsiString& rangs, int coupleNo);
+    void InfoChpsSimple(const AnsiString& libelle, AnsiString& rangs, int coupleNo);
+    // Copy and replacement of the record of a rank; false for a rank the list does not hold.
+    bool EvenNo(int rang, TEvenement::TEnreg& even);
+    bool ChpsSimpleNo(int rang, TChpsSimple::TEnreg& chps);
+    bool MajEvenNo(int rang, const TEvenement::TEnreg& even);
+    bool MajChpsSimpleNo(int rang, const TChpsSimple::TEnreg& chps);
+    // An empty event of that label and couple number, written with the person.
+    void AjoutEvenVierge(const AnsiString& libelle, int coupleNo);
+    // An empty simple field of that label and couple number, stored at once when the person
+    // belongs to a genealogy.
+    void AjoutChpsSimpleViergeImmediatDisque(const AnsiString& libelle, int coupleNo);
 
 private:
     // Drops the loaded events without a year.
