@@ -19,11 +19,11 @@ namespace {
 
 constexpr int TailleEnregAncien = 644;
 
-// A header date as a day number; rounded to a tenth of a second when the full form leaves the
-// header text too long for the first names that carry it.
+// A header date as a day number; rounded to the millionth of a day (under a tenth of a second)
+// when the full form leaves the header text too long for the first names that carry it.
 UnicodeString TexteDate(TDateTime date, bool arrondi)
 {
-    return FloatToStr(arrondi ? std::round(date * 864000.0) / 864000.0 : date);
+    return FloatToStr(arrondi ? std::round(date * 1e6) / 1e6 : date);
 }
 
 }  // namespace
