@@ -270,7 +270,11 @@ void TGestFichier::DemandeAutreNom()
 
 int32_t TGestFichier::NombrePersonnes(bool exact)
 {
-    if (Erreur || !ModuleBDD)
+    if (Erreur)
+        return 0;
+    if (FicPersons && FicPersons->HandleFichier)
+        return std::max(FicPersons->NbPers - (FicPersSuppr ? FicPersSuppr->GetNbPersSuppr() : 0), 0);
+    if (!ModuleBDD)
         return 0;
     return std::max(ModuleBDD->CountPerson(exact), 0);
 }

@@ -329,17 +329,24 @@ TRecordWriter EnregAncien(int32_t pere, int32_t mere, int32_t enfant1, int32_t e
         return w;
 }
 
+// An old folder whose person file holds these records; its path.
+QString DossierAncien(const QTemporaryDir& tmp, std::initializer_list<TRecordWriter> enregs)
+{
+    const QString dossier = tmp.path() + QStringLiteral("/Dupont");
+    EXPECT_TRUE(QDir().mkpath(dossier));
+    QFile prs(dossier + QStringLiteral("/Dupont.prs"));
+    EXPECT_TRUE(prs.open(QIODevice::WriteOnly));
+    for (const TRecordWriter& w : enregs)
+        prs.write(reinterpret_cast<const char*>(w.Bytes().data()), w.Size());
+    return dossier;
+}
+
 TEST(FicPersonsAncien, AnOldHeaderIsReadAndItsCountRecomputedFromTheFile)
 {
     QTemporaryDir tmp;
-    const QString dossier = tmp.path() + QStringLiteral("/Dupont");
-    ASSERT_TRUE(QDir().mkpath(dossier));
-    QFile prs(dossier + QStringLiteral("/Dupont.prs"));
-    ASSERT_TRUE(prs.open(QIODevice::WriteOnly));
-    for (const TRecordWriter& w : {EnregAncien(0, 0, 0, 9, "10$20$30$$4", ""), EnregAncien(0, 0, 0, 0, "Jean", "Dupont"),
-                                   EnregAncien(1, 0, 0, 0, "Pierre", "Dupont")})
-        prs.write(reinterpret_cast<const char*>(w.Bytes().data()), w.Size());
-    prs.close();
+    const QString dossier =
+        DossierAncien(tmp, {EnregAncien(0, 0, 0, 9, "10$20$30$$4", ""), EnregAncien(0, 0, 0, 0, "Jean", "Dupont"),
+                            EnregAncien(1, 0, 0, 0, "Pierre", "Dupont")});
 
     TGestFichier g(UnicodeString(dossier + QStringLiteral("/Dupont.prs")), false, false, true, true, 0,
                    TGestFichier::mcAucune, false, true, nullptr);
@@ -358,6 +365,19 @@ TEST(FicPersonsAncien, AnOldHeaderIsReadAndItsCountRecomputedFromTheFile)
     EXPECT_EQ(Texte(pierre.Enreg.Prenoms), UnicodeString(u"Pierre"));
     EXPECT_EQ(pierre.Enreg.Pere.No, 1);
     EXPECT_TRUE(pierre.EstHomme());
+}
+
+TEST(FicPersonsAncien, AnOldFolderCountsThePersonsOfItsHeader)
+{
+    QTemporaryDir tmp;
+    const QString dossier = DossierAncien(tmp, {EnregAncien(2, 1, 1, 2, "10$20$30$-1$1", ""),
+                                                EnregAncien(0, 0, 0, 0, "Jean", "Dupont"),
+                                                EnregAncien(1, 0, 0, 0, "Pierre", "Dupont")});
+    TGestFichier g(UnicodeString(dossier + QStringLiteral("/Dupont.prs")), false, true, false, false, 0,
+                   TGestFichier::mcAucune, false, true, nullptr);
+    ASSERT_NE(g.FicPersons, nullptr);
+    EXPECT_EQ(g.ModuleBDD, nullptr);
+    EXPECT_EQ(g.NombrePersonnes(false), 2);
 }
 
 TEST(FicPersonsAncien, AMissingOldPersonFileSetsTheError)
