@@ -131,8 +131,9 @@ void TFicPersons::LectureEntete()
             if (*no < 1 || *no > NbPers)
                 *no = NoPersCujus;
     }
-    // A folder that may not be written keeps its header; the values read stand for this opening.
-    if (!Fichier->ReadOnly)
+    // A folder that may not be written keeps its header, and so does one found where a new
+    // genealogy was to be made; the values read stand for this opening.
+    if (!Fichier->ReadOnly && !Fichier->EnCreation)
         EcritureEntete();
 }
 

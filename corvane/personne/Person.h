@@ -98,7 +98,8 @@ public:
     void Lecture(int32_t noPers, bool complementaire = false, int mode = 0, bool cache = false, bool idEvent = false);
     // Writes the person under the number (-3: its own; -2: the header) to the file (null: its
     // own); every number but -2 notes the genealogy's last write. False when nothing was written.
-    bool Enregistrement(int32_t noPers, TFicPersons* fichier = nullptr, bool majIndex = true, bool = true, bool = false,
+    // The seven flags (the name-index update first) are the callers' own; none changes this write.
+    bool Enregistrement(int32_t noPers, TFicPersons* fichier = nullptr, bool = true, bool = true, bool = false,
                         bool = false, bool = true, bool = true, bool = false);
     bool EstHomme() const { return Enreg.Sexe == 'M'; }
     bool EstFemme() const { return Enreg.Sexe == 'F'; }

@@ -6,6 +6,7 @@
 #include "corvane/index/FicPersons.h"
 #include "corvane/index/TabNomEquiv.h"
 #include "corvane/personne/Person.h"
+#include "platform/MessageBox.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -129,6 +130,27 @@ TEST_F(GestFicNouveauTest, ALightOpeningReadsThePersonFileOnly)
     EXPECT_EQ(leger->FicPersons->NbPers, 1);
     EXPECT_EQ(leger->DefChpsCs, nullptr);
     EXPECT_EQ(leger->NombrePersonnes(false), 1);
+}
+
+TEST_F(GestFicNouveauTest, CreatingOverAFolderWithADamagedHeaderLeavesTheHeaderAlone)
+{
+    {
+        auto g = Ouvre(true);
+        ASSERT_FALSE(g->Erreur);
+        TPerson::TEnregPublic entete = Ligne(*g, 0);
+        entete.Prenoms[0] = 0;
+        ASSERT_EQ(g->ModuleBDD->WritePerson(&entete, 0), 0);
+    }
+    TMessageBoxResponder reponses({mrNo});
+    auto g = Ouvre(true);
+    EXPECT_TRUE(g->Erreur);
+    EXPECT_EQ(reponses.Requests().size(), 1u);
+    g.reset();
+
+    auto lectureSeule = std::make_unique<TGestFichier>(chemin, false, false, true, false, 0, TGestFichier::mcAucune,
+                                                       true, true, nullptr);
+    ASSERT_NE(lectureSeule->ModuleBDD, nullptr);
+    EXPECT_EQ(Texte(Ligne(*lectureSeule, 0).Prenoms), UnicodeString());
 }
 
 }  // namespace
