@@ -113,7 +113,9 @@ void TFicPersons::LectureEntete()
     NoPersCourante = entete.Enreg.Enfants[1].No;
     const UnicodeString texte(QString::fromUtf16(entete.Enreg.Prenoms));
     const bool lisible = LitTexteEntete(texte);
-    Fichier->ModeImport = entete.Enreg.Note;
+    // A missing header row holds no mode: the genealogy keeps its own.
+    if (!entete.FicheSupprimee())
+        Fichier->ModeImport = entete.Enreg.Note;
     const bool separe = texte.Pos(u"$") > 0;
     if (separe && NbPers > 0 && lisible)
         return;

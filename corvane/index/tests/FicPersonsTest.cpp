@@ -125,6 +125,20 @@ TEST_F(FicPersonsTest, AHeaderWithoutSeparatorGetsTheCurrentTimeAndIsRewritten)
     EXPECT_TRUE(Texte(Ligne(0).Prenoms).q().startsWith(FloatToStr(moment).q() + u'$'));
 }
 
+TEST_F(FicPersonsTest, AMissingHeaderRowIsWrittenAgainWithTheGenealogysMediaMode)
+{
+    g->ModuleBDD->ACRDatabase.ExecSQL(QStringLiteral("DELETE FROM Personnes WHERE ID = 0"));
+    g->ModeImport = 4;
+    const TFicPersons f(g.get(), false);
+    EXPECT_FALSE(g->Erreur);
+    EXPECT_EQ(g->ModeImport, 4);
+    const TPerson::TEnregPublic entete = Ligne(0);
+    EXPECT_EQ(entete.FicheSupprimee, 'N');
+    EXPECT_EQ(entete.Note, 4);
+    EXPECT_EQ(entete.Pere.No, 1);
+    EXPECT_TRUE(Texte(entete.Prenoms).q().contains(u'$'));
+}
+
 TEST_F(FicPersonsTest, AHeaderWithoutAnyPersonSetsTheErrorAndWritesNothing)
 {
     g->ModuleBDD->ACRDatabase.ExecSQL(QStringLiteral("DELETE FROM Personnes WHERE ID > 0"));
