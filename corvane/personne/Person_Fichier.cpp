@@ -19,6 +19,7 @@ constexpr int ConjointsAnciens = 10;
 constexpr int EnfantsAnciens = 30;
 constexpr int DebutOrdrePU = 425;
 constexpr int DebutNote = 628;
+constexpr int DebutNoExtPerson = 632;
 
 void CopieTexte(char16_t* cible, int taille, const UnicodeString& texte)
 {
@@ -45,8 +46,22 @@ void LitAncien(TRecordReader& r, TPerson::TEnregPublic& e)
     e.Note = r.ReadInt32();
 }
 
-// The identifier tables and the extended-person number are written as zeros.
-TRecordWriter EcritAncien(const TPerson::TEnregPublic& e)
+// The number of the extended-person record that the stored record names; 0 when none or when
+// the record is not there yet.
+int32_t NoExtPersonStocke(TFichierEnreg* fichier, int32_t noPers)
+{
+    std::vector<uint8_t> tampon(TailleAncienne);
+    if (!fichier || fichier->Lire(PositionEnreg(noPers, TailleAncienne), reinterpret_cast<char*>(tampon.data()),
+                                  TailleAncienne) != TailleAncienne)
+        return 0;
+    TRecordReader r(tampon);
+    r.Skip(DebutNoExtPerson);
+    return r.ReadInt32();
+}
+
+// The identifier tables are written as zeros; the extended-person record stays linked, as it
+// holds the links that do not fit here.
+TRecordWriter EcritAncien(const TPerson::TEnregPublic& e, int32_t noExtPerson)
 {
     TRecordWriter w;
     w.WriteUInt8(static_cast<uint8_t>(e.TypePersonne));
@@ -64,7 +79,8 @@ TRecordWriter EcritAncien(const TPerson::TEnregPublic& e)
     w.WriteUInt8(static_cast<uint8_t>(e.OrdrePU));
     w.WritePadding(DebutNote - DebutOrdrePU - 1);
     w.WriteInt32(e.Note);
-    w.WritePadding(TailleAncienne - DebutNote - 4);
+    w.WriteInt32(noExtPerson);
+    w.WritePadding(TailleAncienne - DebutNoExtPerson - 4);
     return w;
 }
 
@@ -126,7 +142,8 @@ bool TPerson::Enregistrement(int32_t noPers, TFicPersons* fichier, bool, bool, b
         return false;
     bool ecrit = false;
     if (cible && cible->AncienFormat()) {
-        ecrit = EcritEnreg(*gest, cible->HandleFichier.get(), noPers, EcritAncien(Enreg));
+        TFichierEnreg* f = cible->HandleFichier.get();
+        ecrit = EcritEnreg(*gest, f, noPers, EcritAncien(Enreg, NoExtPersonStocke(f, noPers)));
     } else if (gest->ModuleBDD) {
         const int ligne = noPers == -2 ? 0 : noPers;
         ecrit = gest->ModuleBDD->WritePerson(&Enreg, ligne) == ligne;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 UnicodeString Texte(const char16_t* texte) { return UnicodeString(QString::fromUtf16(texte)); }
@@ -318,29 +320,30 @@ TEST_F(FicPersonsTest, TheCacheServesReadsUntilAWriteOrItsOldestEntryLeaves)
 
 // A record of a folder of the old format: 644 bytes, the header at offset 0.
 TRecordWriter EnregAncien(int32_t pere, int32_t mere, int32_t enfant1, int32_t enfant2, const char* prenoms,
-                               const char* nom)
-    {
-        TRecordWriter w;
-        w.WriteUInt8('P');
-        w.WriteUInt8('N');
-        w.WriteUInt8('M');
-        for (const int32_t no : {pere, mere}) {
-            w.WriteInt32(no);
-            w.WriteUInt8(0);
-        }
-        w.WritePadding(90);
-        for (const int32_t no : {enfant1, enfant2}) {
-            w.WriteInt32(no);
-            w.WriteUInt8(0);
-        }
-        w.WritePadding(140);
-        EXPECT_TRUE(w.WriteAnsiText(nom, 101));
-        EXPECT_TRUE(w.WriteAnsiText(prenoms, 71));
-        w.WritePadding(628 - 425);
-        w.WriteInt32(3);
-        w.WritePadding(12);
-        EXPECT_EQ(w.Size(), 644);
-        return w;
+                          const char* nom, int32_t noExtPerson = 0)
+{
+    TRecordWriter w;
+    w.WriteUInt8('P');
+    w.WriteUInt8('N');
+    w.WriteUInt8('M');
+    for (const int32_t no : {pere, mere}) {
+        w.WriteInt32(no);
+        w.WriteUInt8(0);
+    }
+    w.WritePadding(90);
+    for (const int32_t no : {enfant1, enfant2}) {
+        w.WriteInt32(no);
+        w.WriteUInt8(0);
+    }
+    w.WritePadding(140);
+    EXPECT_TRUE(w.WriteAnsiText(nom, 101));
+    EXPECT_TRUE(w.WriteAnsiText(prenoms, 71));
+    w.WritePadding(628 - 425);
+    w.WriteInt32(3);
+    w.WriteInt32(noExtPerson);
+    w.WritePadding(8);
+    EXPECT_EQ(w.Size(), 644);
+    return w;
 }
 
 // An old folder whose person file holds these records; its path.
@@ -392,6 +395,37 @@ TEST(FicPersonsAncien, AnOldFolderCountsThePersonsOfItsHeader)
     ASSERT_NE(g.FicPersons, nullptr);
     EXPECT_EQ(g.ModuleBDD, nullptr);
     EXPECT_EQ(g.NombrePersonnes(false), 2);
+}
+
+TEST(FicPersonsAncien, AnOldPersonWrittenKeepsItsExtendedRecordAndANewNumberWritesTheHeader)
+{
+    QTemporaryDir tmp;
+    const QString dossier = DossierAncien(tmp, {EnregAncien(2, 1, 1, 2, "10$20$30$-1$1", ""),
+                                                EnregAncien(0, 0, 0, 0, "Jean", "Dupont"),
+                                                EnregAncien(1, 0, 0, 0, "Pierre", "Dupont", 7)});
+    const QString prs = dossier + QStringLiteral("/Dupont.prs");
+    {
+        TGestFichier g(UnicodeString(prs), false, false, true, true, 0, TGestFichier::mcConversion, false, true,
+                       nullptr);
+        ASSERT_TRUE(g.AncienFormat);
+        ASSERT_FALSE(g.ReadOnly);
+        TFicPersons f(&g, false);
+        TPerson pierre(&f, 2, false, 0, false);
+        pierre.SetNom(u"Durand");
+        ASSERT_TRUE(pierre.Enregistrement(-3));
+        EXPECT_EQ(f.ReturnNewNum(), 3);
+    }
+    QFile fichier(prs);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray octets = fichier.readAll();
+    const auto entier = [&octets](int position) {
+        int32_t n = 0;
+        std::memcpy(&n, octets.constData() + position, sizeof n);
+        return n;
+    };
+    EXPECT_EQ(entier(3), 3);  // the header's count
+    EXPECT_EQ(octets.mid(2 * 644 + 253, 7), QByteArray("Durand\0", 7));
+    EXPECT_EQ(entier(2 * 644 + 632), 7);
 }
 
 TEST(FicPersonsAncien, AMissingOldPersonFileSetsTheError)
