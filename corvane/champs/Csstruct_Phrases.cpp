@@ -37,9 +37,7 @@ const char* const Relations[] = {
 
 TPerson Personne(TGestFichier* gest, int32_t noPers)
 {
-    TPerson personne;
-    personne.LectureEnreg(gest, noPers);
-    return personne;
+    return TPerson(gest ? gest->FicPersons.get() : nullptr, noPers);
 }
 
 UnicodeString PrenomsNom(const TPerson& personne)

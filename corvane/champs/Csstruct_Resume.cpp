@@ -45,8 +45,7 @@ bool EstFiliation(const AnsiString& interne) { return interne == "FILIATION_PERE
 // The full name of a person of the genealogy, as summaries write it.
 UnicodeString NomComplet(TGestFichier* gest, int32_t noPers)
 {
-    TPerson personne;
-    personne.LectureEnreg(gest, noPers);
+    const TPerson personne(gest ? gest->FicPersons.get() : nullptr, noPers);
     return personne.ChargeNomPrenom(false, TChampBase::scNomComplet, TChampBase::scNomComplet, TChampBase::stNormal,
                                     TChampBase::stNormal, TChampBase::caSaisie);
 }
@@ -97,7 +96,7 @@ UnicodeString ListePersonnesCitees(TEvenement::TEnreg& even, TGestFichier* gest)
 
 const TDefChpsCs* DefChpsCsGenealogie(const TGestFichier* gest)
 {
-    return gest && gest->ModuleBDD ? gest->ModuleBDD->DefChpsCs : nullptr;
+    return gest ? gest->GetDefChpsCs() : nullptr;
 }
 
 AnsiString TChpCs::RetourneIdentEven(int genre, bool feminin, bool deuxPoints) const

@@ -33,17 +33,6 @@ bool DansChpsSimple(const TChpCs& chp)
     return chp.IsSimple() || chp.TypeChamp == TChpCs::tcDCF;
 }
 
-// The person and its fields written to its genealogy's database.
-void EcritPersonne(TPerson& personne)
-{
-    TModuleBDD* bdd = personne.ModuleBDD();
-    if (!bdd || personne.NoPers <= 0)
-        return;
-    bdd->WritePerson(&personne.Enreg, personne.NoPers);
-    bdd->EnregistrerChpsOfPerson(personne, false, false);
-    personne.MemoriseLignesChargees(true);
-}
-
 }  // namespace
 
 void TChpCs::GetDonPerson(TPerson& personne, UnicodeString& texte, TChampBase::TSousChamps sousChamp, long,
@@ -123,5 +112,5 @@ void TChpCs::MajPerson(TPerson& personne, const UnicodeString& valeur, TChampBas
         break;
     }
     if (sauve)
-        EcritPersonne(personne);
+        personne.Enregistrement(-3);
 }

@@ -127,8 +127,8 @@ std::vector<UnicodeString> NomsEquivalents(const TTabNomEquiv& equivalences, con
     return liste;
 }
 
-// Each genealogy's surname equivalences, read at most once for a comparison, and only when a
-// surname is compared.
+// Each genealogy's surname equivalences: its own table, or, for a genealogy opened without its
+// stores, the table read at most once for a comparison, and only when a surname is compared.
 class TEquivalencesComparees {
 public:
     TEquivalencesComparees(TGestFichier& g1, TGestFichier& g2) : g1_(g1), g2_(g2) {}
@@ -140,11 +140,13 @@ public:
     }
 
 private:
-    static const TTabNomEquiv& Table(TGestFichier& g, std::unique_ptr<TTabNomEquiv>& table)
+    static const TTabNomEquiv& Table(TGestFichier& g, std::unique_ptr<TTabNomEquiv>& lue)
     {
-        if (!table)
-            table = std::make_unique<TTabNomEquiv>(&g, false);
-        return *table;
+        if (g.TabNomEquiv)
+            return *g.TabNomEquiv;
+        if (!lue)
+            lue = std::make_unique<TTabNomEquiv>(&g, false);
+        return *lue;
     }
 
     TGestFichier& g1_;

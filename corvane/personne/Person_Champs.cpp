@@ -10,13 +10,6 @@
 
 namespace {
 
-void CopieTexte(char16_t* cible, int taille, const UnicodeString& texte)
-{
-    const int n = std::min(taille, texte.Length());
-    std::copy_n(texte.c_str(), n, cible);
-    cible[n] = u'\0';
-}
-
 UnicodeString AjusteNom(UnicodeString texte, TChampBase::TStyle style, TChampBase::TCasse casse)
 {
     if (style == TChampBase::stSansParticule)
@@ -46,12 +39,6 @@ T* ElementNo(const std::unique_ptr<TVectorTV<T>>& liste, int rang)
 
 }  // namespace
 
-void TPerson::SetNom(const UnicodeString& nom) { CopieTexte(Enreg.Nom, TailleNom, nom); }
-
-void TPerson::SetPrenoms(const UnicodeString& prenoms) { CopieTexte(Enreg.Prenoms, TaillePrenoms, prenoms); }
-
-void TPerson::SetSexe(char sexe) { Enreg.Sexe = sexe; }
-
 UnicodeString TPerson::ChargeNom(TChampBase::TSousChamps, TChampBase::TStyle style, TChampBase::TCasse casse) const
 {
     return AjusteNom(UnicodeString(Enreg.Nom), style, casse);
@@ -69,15 +56,6 @@ UnicodeString TPerson::ChargeNomPrenom(bool nomEnPremier, TChampBase::TSousChamp
     const UnicodeString nom = ChargeNom(sousChampNom, styleNom, casse);
     const UnicodeString prenoms = ChargePrenom(sousChampPrenom, stylePrenom, casse);
     return (nomEnPremier ? nom + u" " + prenoms : prenoms + u" " + nom).Trim();
-}
-
-void TPerson::LectureEnreg(TGestFichier* gest, int32_t noPers)
-{
-    NouvelleFiche(noPers);
-    ViderCachesChps();
-    Gest = gest;
-    if (gest && gest->ModuleBDD && noPers > 0)
-        gest->ModuleBDD->ReadPerson(&Enreg, noPers);
 }
 
 void TPerson::InfoEven(const AnsiString& libelle, AnsiString& rangs, int coupleNo)

@@ -70,8 +70,7 @@ protected:
     std::set<std::string> Tirages(const TChpCs& chp, TEvenement::TEnreg& e, int relation, int32_t noPersonne,
                                   bool avecSujet)
     {
-        TPerson personne;
-        personne.LectureEnreg(g.get(), noPersonne);
+        TPerson personne(g->FicPersons.get(), noPersonne);
         std::set<std::string> textes;
         for (int i = 0; i < 200; ++i)
             textes.insert(S(chp.GetResumEvenExpression(options, e, g.get(), relation, personne, avecSujet)));
@@ -127,8 +126,7 @@ TEST_F(CsstructPhrasesGenealogieTest, SeededDrawsRepeat)
     auto chp = AvecPhrases("NAISSANCE", {"#S (naît|voit le jour) #D #L", "#D, #S (naît|voit le jour) #L",
                                          "#L, #S (naît|voit le jour) #D"});
     TEvenement::TEnreg e = Evenement("NAISSANCE", 1, "12/03/1850", 1);
-    TPerson jean;
-    jean.LectureEnreg(g.get(), 1);
+    TPerson jean(g->FicPersons.get(), 1);
     const auto suite = [&] {
         std::vector<std::string> textes;
         for (int i = 0; i < 30; ++i)

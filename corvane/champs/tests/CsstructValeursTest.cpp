@@ -67,10 +67,9 @@ protected:
         GenealogieResume::SetUp();
         Personne(2, u"Marie", u"Durand", 'F');
         Personne(1, u"Jean", u"Martin", 'M');
-        TPerson p;
-        p.LectureEnreg(g.get(), 1);
+        TPerson p(g->FicPersons.get(), 1);
         p.Enreg.Conjoints[0].No = 2;
-        ASSERT_EQ(g->ModuleBDD->WritePerson(&p.Enreg, 1), 1);
+        ASSERT_TRUE(p.Enregistrement(-3));
         diplome->ValeurDefaut = 0;
         unionCouple->SetLiaisonCouple();
     }
@@ -78,9 +77,7 @@ protected:
     // The person as a later reading finds it.
     TPerson Relue()
     {
-        TPerson p;
-        p.LectureEnreg(g.get(), 1);
-        return p;
+        return TPerson(g->FicPersons.get(), 1);
     }
 
     std::unique_ptr<TChpCs> metier = Definition("METIER", "Métier", TChpCs::tcCPA, {20, 20});

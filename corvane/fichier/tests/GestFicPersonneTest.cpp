@@ -217,7 +217,7 @@ TEST_F(GestFicPersonneTest, SurnamesAndFathersSurnamesMatchThroughTheirEquivalen
     EXPECT_TRUE(g->CompareFichePers(1, 2, true, false, false, nullptr, nullptr, false));
     EXPECT_TRUE(g->CompareFichePers(1, 2, false, false, false, nullptr, nullptr, false));
 
-    TTabNomEquiv equivalences(g.get(), false);
+    TTabNomEquiv& equivalences = *g->TabNomEquiv;
     ASSERT_TRUE(equivalences.AjouteUneEquiv(u"DUPONT", u"LEFEBVRE", true));
     equivalences.Sauvegarde();
     EXPECT_TRUE(g->CompareFichePers(1, 2, true, false, false, nullptr, nullptr, false));
@@ -235,7 +235,7 @@ TEST_F(GestFicPersonneTest, SurnamesAndFathersSurnamesMatchThroughTheirEquivalen
     std::copy_n(u"Jean", 4, p.Prenoms);
     ASSERT_EQ(autre.ModuleBDD->WritePerson(&p, 1), 1);
     EXPECT_TRUE(g->CompareFichePers(1, 1, true, false, true, nullptr, &autre, false));
-    TTabNomEquiv siennes(&autre, false);
+    TTabNomEquiv& siennes = *autre.TabNomEquiv;
     ASSERT_TRUE(siennes.AjouteUneEquiv(u"DUPOND", u"DUPONT", true));
     siennes.Sauvegarde();
     EXPECT_FALSE(g->CompareFichePers(1, 1, true, false, true, nullptr, &autre, false));

@@ -17,6 +17,10 @@ protected:
         Lieu(1, u"Paris");
         Personne(1, u"Jean", u"Martin", 'M');
         Personne(2, u"Marie", u"Durand", 'F');
+        // The genealogy's own set gives way to one that holds only what the cases need.
+        g->DefChpsCs = std::make_unique<TDefChpsCs>();
+        g->ModuleBDD->SetDefChpsCs(g->DefChpsCs.get());
+        TDefChpsCs& definitions = *g->DefChpsCs;
         TChpCs* naissance = definitions.CreatChpCs("NAISSANCE\tNaissance\tES");
         naissance->asSymbole = ANSI("°");
         naissance->Expressions.Add(U("#S naît #L"));
@@ -27,7 +31,6 @@ protected:
         definitions.CategoriesNotesEven.Add(U("Générale"));
         definitions.CategoriesNotesEven.Add(U("Témoins"));
         definitions.CategoriesNotesEven.Add(U("Vide"));
-        g->ModuleBDD->SetDefChpsCs(&definitions);
     }
 
     // The kinds of the stored rows of a label: 0 event, 1 simple field.
@@ -42,8 +45,6 @@ protected:
             types << QString::number(q.Fields(0).AsInteger());
         return types.join(u',');
     }
-
-    TDefChpsCs definitions;
 };
 
 }  // namespace
@@ -60,9 +61,8 @@ TEST_F(GestFicResumeTest, RecordsAreSummarisedThroughTheirGenealogysDefinitions)
     EXPECT_EQ(even.ResumeEven('M', &trouvee, StyleJma, StyleCommune, false, false, false, false, false, false, false,
                               false),
               U("° 12/03/1850 Paris"));
-    EXPECT_EQ(trouvee, definitions.RechercheChampsInternePtr("NAISSANCE", false));
-    TPerson jean;
-    jean.LectureEnreg(g.get(), 1);
+    EXPECT_EQ(trouvee, g->DefChpsCs->RechercheChampsInternePtr("NAISSANCE", false));
+    TPerson jean(g->FicPersons.get(), 1);
     TChampBase::TResumEven options;
     options.StyleLieu = StyleCommune;
     EXPECT_EQ(even.GetResumEvenExpression(options, 0, jean, true).q().endsWith(u" naît à Paris"), true);
@@ -74,7 +74,7 @@ TEST_F(GestFicResumeTest, RecordsAreSummarisedThroughTheirGenealogysDefinitions)
               U(""));
     EXPECT_EQ(trouvee, nullptr);
     EXPECT_EQ(even.GetResumEvenExpression(options, 0, jean, true), U(""));
-    // Nor does a genealogy without definitions.
+    // Nor does a genealogy without g->DefChpsCs->
     even.Enreg.SetLibelleChamps("NAISSANCE");
     EXPECT_EQ(even.Enreg.ResumeEven(nullptr, 'M', nullptr, StyleJma, StyleCommune, false, false, false, false, false,
                                     false, false, false),
@@ -86,7 +86,7 @@ TEST_F(GestFicResumeTest, RecordsAreSummarisedThroughTheirGenealogysDefinitions)
     chps.Enreg.NoPersA = 1;
     chps.Enreg.NoPersB = 2;
     EXPECT_EQ(chps.ResumeChpsSimple(&trouvee, true), ANSI("Roux - Lyon - Jean Martin & Marie Durand"));
-    EXPECT_EQ(trouvee, definitions.RechercheChampsInternePtr("CONTRAT", false));
+    EXPECT_EQ(trouvee, g->DefChpsCs->RechercheChampsInternePtr("CONTRAT", false));
     chps.Enreg.SetLibelleChamps("AUTRE");
     EXPECT_EQ(chps.ResumeChpsSimple(&trouvee, true), AnsiString());
     EXPECT_EQ(trouvee, nullptr);
@@ -94,7 +94,7 @@ TEST_F(GestFicResumeTest, RecordsAreSummarisedThroughTheirGenealogysDefinitions)
 
 TEST_F(GestFicResumeTest, PiecesGoThroughTheDefinition)
 {
-    const TChpCs* contrat = definitions.RechercheChampsInternePtr("CONTRAT", false);
+    const TChpCs* contrat = g->DefChpsCs->RechercheChampsInternePtr("CONTRAT", false);
     TChpsSimple::TEnreg chps;
     chps.Set(contrat, 71, U("Lyon"));
     EXPECT_EQ(chps.Donnee, U("      Lyon      "));
@@ -120,7 +120,7 @@ TEST_F(GestFicResumeTest, PiecesGoThroughTheDefinition)
     EXPECT_EQ(v, U("01/02/1900"));
 
     // A single piece keeps a long value up to the record's capacity.
-    TChpCs* long_ = definitions.CreatChpCs("LONG\tLong\tCPA");
+    TChpCs* long_ = g->DefChpsCs->CreatChpCs("LONG\tLong\tCPA");
     long_->SetNbMorceaux(1);
     long_->TailleMorceau = {10};
     TEvenement::TEnreg grand;
