@@ -371,4 +371,37 @@ TEST_F(ParenteTest, ConsanguinityAndAgnaticLine)
             << c.cherche << " above " << c.depart << " within " << c.profondeur;
 }
 
+TEST_F(ParenteTest, WalksReadThroughThePersonCacheWhichAWriteThroughTheFileRefreshes)
+{
+    Ecrit({
+        {1, 'M', 0, 0, {3}},
+        {2, 'F', 0, 0, {3}},
+        {3, 'F', 1, 2},
+    });
+    TFicPersons& numeros = Numeros({{1, "12"}});
+    EXPECT_EQ(numeros.ChercheNoDesc(3, 190), AnsiString("12-a"));
+
+    // A row changed past the person file is not seen while its person stays cached.
+    ASSERT_EQ(g->ModuleBDD->WritePerson(&Personne({1, 'M', 0, 0, {9, 3}})->Enreg, 1), 1);
+    EXPECT_EQ(numeros.ChercheNoDesc(3, 190), AnsiString("12-a"));
+    // Written through the person file, the person leaves the cache and is read again.
+    ASSERT_TRUE(Personne({1, 'M', 0, 0, {8, 9, 3}})->Enregistrement(1, g->FicPersons.get()));
+    EXPECT_EQ(numeros.ChercheNoDesc(3, 190), AnsiString("12-c"));
+}
+
+TEST_F(ParenteTest, LinksBeyondTheCountOfPersonsAreNotClimbed)
+{
+    // 30 and 31 are each other's father, above 5; the count says 5, as a damaged old header may.
+    Ecrit({
+        {5, 'F', 30},
+        {30, 'M', 31, 0, {5}},
+        {31, 'M', 30, 0, {30}},
+    });
+    g->FicPersons->NbPers = 5;
+    TFicPersons& numeros = Numeros({});
+    EXPECT_EQ(numeros.ChercheNoDesc(5, 190), AnsiString());
+    EXPECT_EQ(numeros.ChercheNoDesc(30, 190), AnsiString());
+    EXPECT_FALSE(numeros.IsPersonneEnConsanguinite(5, 31));
+}
+
 }  // namespace
