@@ -8,6 +8,7 @@
 #include "platform/Format.h"
 #include "ustrel/dates/Analysedate.h"
 #include "ustrel/systeme/Bo_disk.h"
+#include "ustrel/texte/G_bit.h"
 
 #include <QStringList>
 

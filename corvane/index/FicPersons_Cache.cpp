@@ -39,3 +39,13 @@ void TBufferisationArbChrono::Delete(int32_t noPers)
     if (personnes_.erase(noPers) > 0)
         ordre_.erase(std::find(ordre_.begin(), ordre_.end(), noPers));
 }
+
+void TFicPersons::LitPersonneParcours(int32_t no, TPerson& personne)
+{
+    if (no > 0) {
+        personne.Lecture(no, false, 0, true);
+        return;
+    }
+    personne.Enreg = TPerson::TEnregPublic();
+    personne.NoPers = no;
+}

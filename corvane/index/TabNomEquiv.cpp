@@ -2,7 +2,7 @@
 
 #include "corvane/bdd/ModuleBDD.h"
 #include "corvane/fichier/Gest_fic.h"
-#include "corvane/index/LecturePersonne.h"
+#include "corvane/index/FicPersons.h"
 #include "corvane/personne/Person.h"
 #include "platform/Codepage.h"
 #include "platform/Collation.h"
@@ -561,18 +561,19 @@ int TTabNomEquiv::AuditEquivalencesDouteuses(TProgress* progression)
 
 int TTabNomEquiv::ParcourtGenealogiePourSuggestions(TProgress* progression)
 {
-    if (!Owner || !Owner->ModuleBDD)
+    if (!Owner || !Owner->FicPersons)
         return 0;
-    const int32_t nbPers = NbPersGenealogie(*Owner);
+    TFicPersons* fichier = Owner->FicPersons.get();
+    const int32_t nbPers = fichier->NbPersEffective();
     if (nbPers <= 0)
         return 0;
     if (progression) {
         progression->SetMax(1000);
         progression->SetPosition(0);
     }
-    auto personne = std::make_unique<TPerson>();
-    auto pere = std::make_unique<TPerson>();
-    auto mere = std::make_unique<TPerson>();
+    auto personne = std::make_unique<TPerson>(fichier, -3);
+    auto pere = std::make_unique<TPerson>(fichier, -3);
+    auto mere = std::make_unique<TPerson>(fichier, -3);
     const size_t avant = Suggestions.size();
     // The suggestion files are written once, after the walk, however it ends.
     struct TDifferee {
@@ -587,15 +588,17 @@ int TTabNomEquiv::ParcourtGenealogiePourSuggestions(TProgress* progression)
             if (i % 256 == 0)
                 progression->SetPosition(static_cast<int>(int64_t{i} * 1000 / nbPers));
         }
-        LitPersonne(*Owner, i, *personne);
+        // Each person once, past the cache: a walk over the whole genealogy would only push out
+        // the persons that the windows are showing.
+        personne->Lecture(i, false, 0, false);
         const int32_t noPere = personne->Enreg.Pere.No;
         const int32_t noMere = personne->Enreg.Mere.No;
         if (personne->FicheSupprimee() || (noPere == 0 && noMere == 0))
             continue;
         if (noPere > 0)
-            LitPersonne(*Owner, noPere, *pere);
+            pere->Lecture(noPere, false, 0, true);
         if (noMere > 0)
-            LitPersonne(*Owner, noMere, *mere);
+            mere->Lecture(noMere, false, 0, true);
         VerifierSuggestionEquivalence(personne.get(), noPere > 0 ? pere.get() : nullptr,
                                       noMere > 0 ? mere.get() : nullptr);
     }

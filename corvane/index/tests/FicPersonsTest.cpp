@@ -8,6 +8,7 @@
 #include "platform/DateTime.h"
 #include "platform/Format.h"
 #include "platform/RecordFields.h"
+#include "ustrel/texte/G_nopers.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -437,6 +439,32 @@ TEST(FicPersonsAncien, AMissingOldPersonFileSetsTheError)
     const TFicPersons f(&g, false);
     EXPECT_TRUE(g.Erreur);
     EXPECT_EQ(f.NbPers, 0);
+}
+
+TEST(FicPersonsAncien, KinshipAndDescendantNumbersFollowTheParentsOfAnOldFolder)
+{
+    // Jean (1), his son Pierre (2), Pierre's son Paul (3); the header names 3 persons.
+    QTemporaryDir tmp;
+    const QString dossier = DossierAncien(tmp, {EnregAncien(3, 1, 1, 1, "10$20$30$-1$1", ""),
+                                                EnregAncien(0, 0, 2, 0, "Jean", "Dupont"),
+                                                EnregAncien(1, 0, 3, 0, "Pierre", "Dupont"),
+                                                EnregAncien(2, 0, 0, 0, "Paul", "Dupont")});
+    TGestFichier g(UnicodeString(dossier + QStringLiteral("/Dupont.prs")), false, false, true, true, 0,
+                   TGestFichier::mcAucune, false, true, nullptr);
+    ASSERT_TRUE(g.AncienFormat);
+    TFicPersons f(&g, false);
+    ASSERT_EQ(f.NbPers, 3);
+    f.LectureSosa = [](int32_t no) { return no == 1 ? ZZ(INIT_VAL, "12") : ZZ(); };
+
+    EXPECT_TRUE(f.IsPersonneEnConsanguinite(3, 1));
+    // The header record at offset 0 is no person: its links are not parents.
+    EXPECT_FALSE(f.IsPersonneEnConsanguinite(0, 3));
+    EXPECT_TRUE(f.EstDansAscendanceAgnatique(1, 3, 255));
+    EXPECT_EQ(f.ChercheNoDesc(3, TFicPersons::stPelissier), AnsiString("12-AA"));
+    EXPECT_EQ(f.ChercheNoDesc(0, TFicPersons::stPelissier), AnsiString());
+    std::vector<int32_t> enfants;
+    f.EnfantCouple(enfants, 1, 0);
+    EXPECT_EQ(enfants, std::vector<int32_t>{2});
 }
 
 }  // namespace

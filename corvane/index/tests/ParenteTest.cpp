@@ -2,8 +2,7 @@
 // in a temporary folder.
 #include "corvane/bdd/ModuleBDD.h"
 #include "corvane/fichier/Gest_fic.h"
-#include "corvane/index/Consanguinite.h"
-#include "corvane/index/NumerosGeneration.h"
+#include "corvane/index/FicPersons.h"
 #include "corvane/personne/Person.h"
 #include "ustrel/texte/G_nopers.h"
 
@@ -61,19 +60,24 @@ protected:
         ASSERT_FALSE(g->Erreur);
     }
 
+    // The rows are written past the person file, which then reads its count again and forgets
+    // the persons it had read.
     void Ecrit(const std::vector<TFiche>& fiches)
     {
         for (const TFiche& f : fiches)
             ASSERT_EQ(g->ModuleBDD->WritePerson(&Personne(f)->Enreg, f.no), f.no);
+        g->FicPersons->LectureEntete();
+        g->FicPersons->VideBufferPerson();
     }
 
-    // The Sosa numbers of the persons given; 0 for the others.
-    TNumerosGeneration Numeros(std::map<int32_t, const char*> sosas)
+    // The person file, whose persons carry the Sosa numbers given; 0 for the others.
+    TFicPersons& Numeros(std::map<int32_t, const char*> sosas)
     {
-        return TNumerosGeneration(*g, [sosas](int32_t no) {
+        g->FicPersons->LectureSosa = [sosas](int32_t no) {
             const auto it = sosas.find(no);
             return it == sosas.end() ? ZZ() : ZZ(INIT_VAL, it->second);
-        });
+        };
+        return *g->FicPersons;
     }
 
     QTemporaryDir tmp;
@@ -111,21 +115,21 @@ TEST(NumerosDescendanceTest, MarksOfOneGeneration)
     };
     for (const auto& c : cas) {
         AnsiString numero = "12-";
-        TNumerosGeneration::CalcGenNoDesc(numero, *c.parent, c.enfant, c.majuscule, c.conjoint, c.style,
+        TFicPersons::CalcGenNoDesc(numero, *c.parent, c.enfant, c.majuscule, c.conjoint, c.style,
                                           c.sansConjoint, c.ajout);
         EXPECT_EQ(numero, AnsiString(c.attendu)) << c.attendu;
     }
 
     AnsiString numero = "5-";
-    TNumerosGeneration::CalcGenNoDescRel(numero, *uneEpouse, 13, true);
+    TFicPersons::CalcGenNoDescRel(numero, *uneEpouse, 13, true);
     EXPECT_EQ(numero, AnsiString("5-D"));
-    TNumerosGeneration::CalcGenNoDescRel(numero, *uneEpouse, 99, true);
+    TFicPersons::CalcGenNoDescRel(numero, *uneEpouse, 99, true);
     EXPECT_EQ(numero, AnsiString("5-D"));
-    TNumerosGeneration::CalcGenNoFrSrAsc(numero, nullptr, 2, false);
+    TFicPersons::CalcGenNoFrSrAsc(numero, nullptr, 2, false);
     EXPECT_EQ(numero, AnsiString("c"));
-    TNumerosGeneration::CalcGenNoEnfant(numero, nullptr, 0, true);
+    TFicPersons::CalcGenNoEnfant(numero, nullptr, 0, true);
     EXPECT_EQ(numero, AnsiString("A"));
-    TNumerosGeneration::CalcGenNoConj(numero, nullptr, 3, false);
+    TFicPersons::CalcGenNoConj(numero, nullptr, 3, false);
     EXPECT_EQ(numero, AnsiString("3"));
 }
 
@@ -152,7 +156,7 @@ TEST_F(ParenteTest, DescendantNumbersClimbToTheNearestNumberedAncestors)
         {15, 'M', 16},
         {16, 'M', 15},
     });
-    TNumerosGeneration numeros = Numeros({{1, "12"}, {7, "24"}, {8, "7"}, {12, "12"}});
+    TFicPersons& numeros = Numeros({{1, "12"}, {7, "24"}, {8, "7"}, {12, "12"}});
     struct {
         int32_t no;
         int style;
@@ -192,7 +196,7 @@ TEST_F(ParenteTest, OfTwoLinesToOneAncestorTheSmallerDescendantPartWins)
         {5, 'F', 1, 0, {3}, {4}},
         {3, 'F', 4, 5},
     });
-    TNumerosGeneration numeros = Numeros({{1, "5"}});
+    TFicPersons& numeros = Numeros({{1, "5"}});
     // Upper-case marks come before lower-case ones.
     EXPECT_EQ(numeros.ChercheNoDesc(3, 190), AnsiString("5-Ca"));
     EXPECT_EQ(numeros.PartieSosa, AnsiString("5"));
@@ -237,11 +241,11 @@ TEST_F(ParenteTest, SosaNumbersAreWrittenWholeAndAPersonWaitingForOneIsClimbedPa
             return z;
         };
         const std::map<int32_t, ZZ> sosas = {{1, sosa(c.sosa1)}, {4, sosa(c.sosa4)}, {5, sosa(c.sosa5)}};
-        TNumerosGeneration numeros(*g, [&sosas](int32_t no) {
+        g->FicPersons->LectureSosa = [&sosas](int32_t no) {
             const auto it = sosas.find(no);
             return it == sosas.end() ? ZZ() : it->second;
-        });
-        EXPECT_EQ(numeros.ChercheNoDesc(3, 190), AnsiString(c.attendu)) << c.attendu;
+        };
+        EXPECT_EQ(g->FicPersons->ChercheNoDesc(3, 190), AnsiString(c.attendu)) << c.attendu;
     }
 }
 
@@ -262,7 +266,7 @@ TEST_F(ParenteTest, ChildrenOfACoupleAndChildrenBySpouse)
         // 10: child of 3 without recorded father.
         {10, 'M', 0, 3},
     });
-    TNumerosGeneration numeros = Numeros({});
+    TFicPersons& numeros = Numeros({});
     struct {
         int32_t pere;
         int32_t mere;
@@ -342,7 +346,7 @@ TEST_F(ParenteTest, ConsanguinityAndAgnaticLine)
         {10, 7, false}, {12, 13, true}, {19, 10, false}, {19, 20, true}, {6, 3, false}, {11, 7, true},
     };
     for (const auto& c : consanguins)
-        EXPECT_EQ(IsPersonneEnConsanguinite(*g, c.a, c.b), c.attendu) << c.a << " ~ " << c.b;
+        EXPECT_EQ(g->FicPersons->IsPersonneEnConsanguinite(c.a, c.b), c.attendu) << c.a << " ~ " << c.b;
 
     struct {
         int32_t cherche;
@@ -363,8 +367,41 @@ TEST_F(ParenteTest, ConsanguinityAndAgnaticLine)
         {10, 19, 255, false},
     };
     for (const auto& c : agnatiques)
-        EXPECT_EQ(EstDansAscendanceAgnatique(*g, c.cherche, c.depart, c.profondeur), c.attendu)
+        EXPECT_EQ(g->FicPersons->EstDansAscendanceAgnatique(c.cherche, c.depart, c.profondeur), c.attendu)
             << c.cherche << " above " << c.depart << " within " << c.profondeur;
+}
+
+TEST_F(ParenteTest, WalksReadThroughThePersonCacheWhichAWriteThroughTheFileRefreshes)
+{
+    Ecrit({
+        {1, 'M', 0, 0, {3}},
+        {2, 'F', 0, 0, {3}},
+        {3, 'F', 1, 2},
+    });
+    TFicPersons& numeros = Numeros({{1, "12"}});
+    EXPECT_EQ(numeros.ChercheNoDesc(3, 190), AnsiString("12-a"));
+
+    // A row changed past the person file is not seen while its person stays cached.
+    ASSERT_EQ(g->ModuleBDD->WritePerson(&Personne({1, 'M', 0, 0, {9, 3}})->Enreg, 1), 1);
+    EXPECT_EQ(numeros.ChercheNoDesc(3, 190), AnsiString("12-a"));
+    // Written through the person file, the person leaves the cache and is read again.
+    ASSERT_TRUE(Personne({1, 'M', 0, 0, {8, 9, 3}})->Enregistrement(1, g->FicPersons.get()));
+    EXPECT_EQ(numeros.ChercheNoDesc(3, 190), AnsiString("12-c"));
+}
+
+TEST_F(ParenteTest, LinksBeyondTheCountOfPersonsAreNotClimbed)
+{
+    // 30 and 31 are each other's father, above 5; the count says 5, as a damaged old header may.
+    Ecrit({
+        {5, 'F', 30},
+        {30, 'M', 31, 0, {5}},
+        {31, 'M', 30, 0, {30}},
+    });
+    g->FicPersons->NbPers = 5;
+    TFicPersons& numeros = Numeros({});
+    EXPECT_EQ(numeros.ChercheNoDesc(5, 190), AnsiString());
+    EXPECT_EQ(numeros.ChercheNoDesc(30, 190), AnsiString());
+    EXPECT_FALSE(numeros.IsPersonneEnConsanguinite(5, 31));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // module's progress window.
 #include "corvane/bdd/ModuleBDD.h"
 #include "corvane/fichier/Gest_fic.h"
+#include "corvane/index/FicPersons.h"
 #include "corvane/index/TabNomEquiv.h"
 #include "corvane/personne/Person.h"
 #include "platform/MessageBox.h"
@@ -71,6 +72,8 @@ protected:
         p.Mere.No = mere;
         p.FicheSupprimee = supprimee;
         ASSERT_EQ(g->ModuleBDD->WritePerson(&p, no), no);
+        // The row is written past the person file: its count rises as a new number would raise it.
+        g->FicPersons->NbPers = std::max(g->FicPersons->NbPers, no);
     }
 
     QByteArray Suggestions() const

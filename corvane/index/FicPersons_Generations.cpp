@@ -1,8 +1,8 @@
-#include "corvane/index/NumerosGeneration.h"
+// Descendant numbers of the persons of a person file and the order of their children.
+#include "corvane/index/FicPersons.h"
 
 #include "corvane/donnees/Donnees_Descendance.h"
 #include "corvane/fichier/StylesValeurs.h"
-#include "corvane/index/LecturePersonne.h"
 #include "corvane/personne/Person.h"
 #include "platform/Codepage.h"
 #include "ustrel/texte/Bo_chn1_Ages.h"
@@ -17,13 +17,13 @@ namespace {
 
 bool MarquesPelissier(int style)
 {
-    return (style >= TNumerosGeneration::stPelissier && style <= TNumerosGeneration::stPelissierDescendance)
-        || style == TNumerosGeneration::stTri;
+    return (style >= TFicPersons::stPelissier && style <= TFicPersons::stPelissierDescendance)
+        || style == TFicPersons::stTri;
 }
 
 bool MarquesAboville(int style)
 {
-    return style >= TNumerosGeneration::stAboville && style <= TNumerosGeneration::stAbovilleDescendance;
+    return style >= TFicPersons::stAboville && style <= TFicPersons::stAbovilleDescendance;
 }
 
 char Decale(char base, int rang)
@@ -48,9 +48,7 @@ std::vector<int32_t> JusquAuPremierVide(const TLien (&liens)[N])
 std::vector<int32_t> TousLesEnfants(const TPerson& personne)
 {
     std::vector<int32_t> enfants;
-    for (const TLienPers& lien : personne.Enreg.Enfants)
-        if (lien.No > 0)
-            enfants.push_back(lien.No);
+    personne.GetVectorEnfants(enfants);
     return enfants;
 }
 
@@ -78,14 +76,7 @@ AnsiString FormeTri(const AnsiString& numero)
 
 }  // namespace
 
-TNumerosGeneration::TNumerosGeneration(TGestFichier& gest, TLectureSosa lectureSosa)
-    : gest_(gest), lectureSosa_(std::move(lectureSosa))
-{
-}
-
-TNumerosGeneration::~TNumerosGeneration() = default;
-
-void TNumerosGeneration::CalcGenNoDesc(AnsiString& numero, const TPerson& parent, int32_t enfant, bool majuscule,
+void TFicPersons::CalcGenNoDesc(AnsiString& numero, const TPerson& parent, int32_t enfant, bool majuscule,
                                        int32_t conjoint, int style, bool sansConjoint, bool ajout)
 {
     const bool pelissier = MarquesPelissier(style);
@@ -120,7 +111,7 @@ void TNumerosGeneration::CalcGenNoDesc(AnsiString& numero, const TPerson& parent
     numero = ajout ? numero + marques : marques + numero;
 }
 
-void TNumerosGeneration::CalcGenNoDescRel(AnsiString& numero, const TPerson& parent, int32_t enfant, bool majuscule)
+void TFicPersons::CalcGenNoDescRel(AnsiString& numero, const TPerson& parent, int32_t enfant, bool majuscule)
 {
     for (int i = 0; i < TPerson::NbEnfants; ++i)
         if (parent.Enreg.Enfants[i].No == enfant) {
@@ -129,45 +120,40 @@ void TNumerosGeneration::CalcGenNoDescRel(AnsiString& numero, const TPerson& par
         }
 }
 
-void TNumerosGeneration::CalcGenNoFrSrAsc(AnsiString& numero, const TPerson*, int rang, bool majuscule)
+void TFicPersons::CalcGenNoFrSrAsc(AnsiString& numero, const TPerson*, int rang, bool majuscule)
 {
     numero = AnsiString(Decale(majuscule ? 'A' : 'a', rang));
 }
 
-void TNumerosGeneration::CalcGenNoEnfant(AnsiString& numero, const TPerson* personne, int rang, bool majuscule)
+void TFicPersons::CalcGenNoEnfant(AnsiString& numero, const TPerson* personne, int rang, bool majuscule)
 {
     CalcGenNoFrSrAsc(numero, personne, rang, majuscule);
 }
 
-void TNumerosGeneration::CalcGenNoConj(AnsiString& numero, const TPerson*, int rang, bool)
+void TFicPersons::CalcGenNoConj(AnsiString& numero, const TPerson*, int rang, bool)
 {
     numero = AnsiString::IntToStr(rang);
 }
 
-void TNumerosGeneration::LitPersonne(int32_t no, TPerson& personne)
-{
-    ::LitPersonne(gest_, no, personne);
-}
-
-AnsiString TNumerosGeneration::ChercheNoDesc(int32_t noPers, int style)
+AnsiString TFicPersons::ChercheNoDesc(int32_t noPers, int style)
 {
     AnsiString meilleur;
     IsNoDescInit(meilleur, false);
-    tableVisites_ = std::make_unique<TableBinaire>(NbPersGenealogie(gest_), 1);
-    tableVisites_->Raz(0);
+    TableVisites = std::make_unique<TableBinaire>(NbPers, 1);
+    TableVisites->Raz(0);
     const bool sansConjoint = style == stTri;
-    meilleur = Recherche(false, 0, noPers, 0, AnsiString(), meilleur, style, sansConjoint);
+    Recherche(false, 0, noPers, 0, AnsiString(), meilleur, style, sansConjoint);
 
     if (IsNoDescInit(meilleur, true)) {
-        auto personne = std::make_unique<TPerson>();
-        LitPersonne(noPers, *personne);
+        auto personne = std::make_unique<TPerson>(this, -3);
+        LitPersonneParcours(noPers, *personne);
         for (const int32_t conjoint : Conjoints(*personne)) {
-            tableVisites_->Raz(0);
-            meilleur = Recherche(false, 0, conjoint, 0, AnsiString(), meilleur, style, sansConjoint);
+            TableVisites->Raz(0);
+            Recherche(false, 0, conjoint, 0, AnsiString(), meilleur, style, sansConjoint);
             if (IsNoDescInit(meilleur, true))
                 continue;
             // The spouse's number, then the rank of the person among the spouse's spouses.
-            LitPersonne(conjoint, *personne);
+            LitPersonneParcours(conjoint, *personne);
             const int rang = personne->RetourneRgConj(noPers);
             if (MarquesPelissier(style))
                 meilleur += Decale('0', rang);
@@ -176,7 +162,7 @@ AnsiString TNumerosGeneration::ChercheNoDesc(int32_t noPers, int style)
             break;
         }
     }
-    tableVisites_.reset();
+    TableVisites.reset();
 
     if (IsNoDescInit(meilleur, true))
         return AnsiString();
@@ -195,11 +181,13 @@ AnsiString TNumerosGeneration::ChercheNoDesc(int32_t noPers, int style)
     return style == stTri ? FormeTri(numero) : numero;
 }
 
-AnsiString TNumerosGeneration::Recherche(bool majuscule, int32_t enfant, int32_t visite, int32_t partenaire,
-                                         AnsiString descendance, AnsiString meilleur, int style, bool sansConjoint)
+AnsiString TFicPersons::Recherche(bool majuscule, int32_t enfant, int32_t visite, int32_t partenaire,
+                                  AnsiString descendance, AnsiString& meilleur, int style, bool sansConjoint)
 {
-    if (!personRecherche_)
-        personRecherche_ = std::make_unique<TPerson>();
+    if (!PersonRecherche)
+        PersonRecherche = std::make_unique<TPerson>(this, -3);
+    if (!SosaRecherche)
+        SosaRecherche = std::make_unique<ZZ>();
     // One step of the climb per entry; the father's line is climbed before the mother's, as a
     // recursion would, without its depth: ancestries may be thousands of generations long.
     struct TEtape {
@@ -213,14 +201,17 @@ AnsiString TNumerosGeneration::Recherche(bool majuscule, int32_t enfant, int32_t
     while (!pile.empty()) {
         TEtape etape = std::move(pile.back());
         pile.pop_back();
-        const ZZ sosa = lectureSosa_ ? lectureSosa_(etape.visite) : ZZ();
-        TPerson& x = *personRecherche_;
-        LitPersonne(etape.visite, x);
-        if (tableVisites_->IsSet(etape.visite, 0)) {
+        ZZ& sosa = *SosaRecherche;
+        sosa = LectureSosa ? LectureSosa(etape.visite) : ZZ();
+        TPerson& x = *PersonRecherche;
+        LitPersonneParcours(etape.visite, x);
+        // A person met again is not climbed above twice; nor is a damaged link beyond the count,
+        // which the visit table cannot mark and a loop through which would never end.
+        if (etape.visite > NbPers || TableVisites->IsSet(etape.visite, 0)) {
             x.Enreg.Pere.No = 0;
             x.Enreg.Mere.No = 0;
         }
-        tableVisites_->Set(etape.visite, 0);
+        TableVisites->Set(etape.visite, 0);
         CalcGenNoDesc(etape.descendance, x, etape.enfant, etape.majuscule, etape.partenaire, style, sansConjoint,
                       false);
         // A person waiting to be numbered again has no number yet.
@@ -239,41 +230,41 @@ AnsiString TNumerosGeneration::Recherche(bool majuscule, int32_t enfant, int32_t
     return meilleur;
 }
 
-void TNumerosGeneration::EnfantCouple(std::vector<int32_t>& enfants, int32_t pere, int32_t mere)
+void TFicPersons::EnfantCouple(std::vector<int32_t>& enfants, int32_t pere, int32_t mere)
 {
     enfants.clear();
     if (pere == 0 && mere == 0)
         return;
-    auto parent = std::make_unique<TPerson>();
+    auto parent = std::make_unique<TPerson>(this, -3);
     if (pere != 0 && mere != 0) {
-        LitPersonne(mere, *parent);
+        LitPersonneParcours(mere, *parent);
         const std::vector<int32_t> deLaMere = TousLesEnfants(*parent);
-        LitPersonne(pere, *parent);
+        LitPersonneParcours(pere, *parent);
         for (const int32_t no : TousLesEnfants(*parent))
             if (Contient(deLaMere, no))
                 enfants.push_back(no);
         return;
     }
     // One parent only: the children whose other parent is not recorded.
-    LitPersonne(pere != 0 ? pere : mere, *parent);
-    auto enfant = std::make_unique<TPerson>();
+    LitPersonneParcours(pere != 0 ? pere : mere, *parent);
+    auto enfant = std::make_unique<TPerson>(this, -3);
     for (const int32_t no : TousLesEnfants(*parent)) {
-        LitPersonne(no, *enfant);
+        LitPersonneParcours(no, *enfant);
         if ((pere != 0 ? enfant->Enreg.Mere.No : enfant->Enreg.Pere.No) == 0)
             enfants.push_back(no);
     }
 }
 
-void TNumerosGeneration::ClassementEnfParConj(TPerson& personne)
+void TFicPersons::ClassementEnfParConj(TPerson& personne)
 {
     const bool coteMere = personne.Enreg.Sexe == 'F';
     const std::vector<int32_t> siens = TousLesEnfants(personne);
     std::vector<int32_t> resultat;
-    auto conjoint = std::make_unique<TPerson>();
+    auto conjoint = std::make_unique<TPerson>(this, -3);
     for (const TLienConj& lien : personne.Enreg.Conjoints) {
         if (lien.No <= 0)
             continue;
-        LitPersonne(lien.No, *conjoint);
+        LitPersonneParcours(lien.No, *conjoint);
         const std::vector<int32_t> autres = TousLesEnfants(*conjoint);
         const std::vector<int32_t>& cotePere = coteMere ? autres : siens;
         const std::vector<int32_t>& coteMereListe = coteMere ? siens : autres;
@@ -283,12 +274,12 @@ void TNumerosGeneration::ClassementEnfParConj(TPerson& personne)
     }
     // Children without other parent, then those whose other parent is not a spouse: none is
     // lost from the links.
-    auto enfant = std::make_unique<TPerson>();
+    auto enfant = std::make_unique<TPerson>(this, -3);
     std::vector<int32_t> autresParents;
     for (const int32_t no : siens) {
         if (Contient(resultat, no))
             continue;
-        LitPersonne(no, *enfant);
+        LitPersonneParcours(no, *enfant);
         if ((coteMere ? enfant->Enreg.Pere.No : enfant->Enreg.Mere.No) == 0)
             resultat.push_back(no);
         else
