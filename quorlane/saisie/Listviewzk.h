@@ -1,0 +1,24 @@
+#pragma once
+// A list view that remembers the last column whose width changed, and that width, and tells its
+// owner (OnModifColonne) at every step of the change. Main thread only.
+
+#include "ustrel/systeme/Bo_menu.h"
+
+#include <QTreeWidget>
+
+class TListViewZK : public QTreeWidget {
+public:
+    explicit TListViewZK(QWidget* parent = nullptr);
+
+    // Read by the owner in its OnModifColonne handler.
+    int GetDerniereColModif() const { return derniereCol_; }
+    int GetTailleDerniereColModif() const { return tailleDerniereCol_; }
+    TNotifyEvent OnModifColonne;
+
+    // A column's width is changing or has changed.
+    void LVModifCol(int colonne, int largeur);
+
+private:
+    int derniereCol_ = 0;
+    int tailleDerniereCol_ = 0;
+};
