@@ -39,6 +39,18 @@ private:
     bool& drapeau_;
 };
 
+// The state picture that the marks call for once a setter has changed them: a radio before a box,
+// the green box for a special item with neither; an item left with no mark at all loses its check.
+int EtatSelonMarques(uint8_t& m)
+{
+    const bool coche = m & mqCoche;
+    if (m & mqRadio) return coche ? eiRadioCochee : eiRadioVide;
+    if (m & mqBoite) return coche ? eiBoiteCochee : eiBoiteVide;
+    if (m & mqSpecial) return eiBoiteVerte;
+    m = static_cast<uint8_t>(m & ~mqCoche);
+    return eiAucune;
+}
+
 bool EstBlanc(const UnicodeString& texte)
 {
     return Trim(texte).IsEmpty();
@@ -216,85 +228,37 @@ void TCheckTreeView::FixeEtat(TTreeNode* noeud, int etat)
 
 void TCheckTreeView::SetChecked(int index, bool valeur)
 {
-    TInfo& info = InfoVerifiee(index);
-    uint8_t& m = info.Marques;
-    if (valeur)
-        m = static_cast<uint8_t>((m | mqCoche) & ~mqSpecial);
-    else
-        m = static_cast<uint8_t>(m & ~mqCoche);
+    uint8_t& m = InfoVerifiee(index).Marques;
+    m = valeur ? static_cast<uint8_t>((m | mqCoche) & ~mqSpecial) : static_cast<uint8_t>(m & ~mqCoche);
     if (!(m & (mqBoite | mqRadio))) m |= mqBoite;
     if ((m & mqBoite) && (m & mqRadio)) m = static_cast<uint8_t>(m & ~mqRadio);
-    const bool boite = m & mqBoite;
-    FixeEtat(Noeud(index), valeur ? (boite ? eiBoiteCochee : eiRadioCochee) : (boite ? eiBoiteVide : eiRadioVide));
+    FixeEtat(Noeud(index), EtatSelonMarques(m));
 }
 
 void TCheckTreeView::SetBox(int index, bool valeur)
 {
-    TInfo& info = InfoVerifiee(index);
-    uint8_t& m = info.Marques;
-    const bool coche = m & mqCoche;
-    int etat;
-    if (valeur) {
-        m = static_cast<uint8_t>((m | mqBoite) & ~(mqRadio | mqSpecial));
-        etat = coche ? eiBoiteCochee : eiBoiteVide;
-    } else {
-        m = static_cast<uint8_t>(m & ~mqBoite);
-        if (m & mqRadio)
-            etat = coche ? eiRadioCochee : eiRadioVide;
-        else if (m & mqSpecial)
-            etat = eiBoiteVerte;
-        else {
-            m = static_cast<uint8_t>(m & ~mqCoche);
-            etat = eiAucune;
-        }
-    }
-    FixeEtat(Noeud(index), etat);
+    uint8_t& m = InfoVerifiee(index).Marques;
+    m = valeur ? static_cast<uint8_t>((m | mqBoite) & ~(mqRadio | mqSpecial)) : static_cast<uint8_t>(m & ~mqBoite);
+    FixeEtat(Noeud(index), EtatSelonMarques(m));
 }
 
 void TCheckTreeView::SetRadio(int index, bool valeur)
 {
-    TInfo& info = InfoVerifiee(index);
-    uint8_t& m = info.Marques;
-    const bool coche = m & mqCoche;
-    int etat;
-    if (valeur) {
-        m = static_cast<uint8_t>((m | mqRadio) & ~(mqBoite | mqSpecial));
-        etat = coche ? eiRadioCochee : eiRadioVide;
-    } else {
-        m = static_cast<uint8_t>(m & ~mqRadio);
-        if (m & mqBoite)
-            etat = coche ? eiBoiteCochee : eiBoiteVide;
-        else if (m & mqSpecial)
-            etat = eiBoiteVerte;
-        else {
-            m = static_cast<uint8_t>(m & ~mqCoche);
-            etat = eiAucune;
-        }
-    }
-    FixeEtat(Noeud(index), etat);
+    uint8_t& m = InfoVerifiee(index).Marques;
+    m = valeur ? static_cast<uint8_t>((m | mqRadio) & ~(mqBoite | mqSpecial)) : static_cast<uint8_t>(m & ~mqRadio);
+    FixeEtat(Noeud(index), EtatSelonMarques(m));
 }
 
 void TCheckTreeView::SetSpecial(int index, bool valeur)
 {
-    TInfo& info = InfoVerifiee(index);
-    uint8_t& m = info.Marques;
-    int etat;
+    uint8_t& m = InfoVerifiee(index).Marques;
     if (valeur) {
         m = static_cast<uint8_t>((m | mqSpecial | mqBoite) & ~mqCoche);
-        etat = eiBoiteVerte;
-    } else {
-        m = static_cast<uint8_t>(m & ~mqSpecial);
-        const bool coche = m & mqCoche;
-        if (m & mqRadio)
-            etat = coche ? eiRadioCochee : eiRadioVide;
-        else if (m & mqBoite)
-            etat = coche ? eiBoiteCochee : eiBoiteVide;
-        else {
-            m = static_cast<uint8_t>(m & ~mqCoche);
-            etat = eiAucune;
-        }
+        FixeEtat(Noeud(index), eiBoiteVerte);
+        return;
     }
-    FixeEtat(Noeud(index), etat);
+    m = static_cast<uint8_t>(m & ~mqSpecial);
+    FixeEtat(Noeud(index), EtatSelonMarques(m));
 }
 
 void TCheckTreeView::SetError(int index, bool valeur)
