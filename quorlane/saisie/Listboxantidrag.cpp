@@ -17,7 +17,9 @@ void TListBoxAntiDrag::mousePressEvent(QMouseEvent* event)
 void TListBoxAntiDrag::startDrag(Qt::DropActions actions)
 {
     DoStartDrag();
-    QListWidget::startDrag(actions);
+    // The rows are offered as copies: where they go is the owner's business (OnDragDrop), and a
+    // drop never takes them out of this list behind its back.
+    QListWidget::startDrag(actions & Qt::CopyAction ? Qt::CopyAction : actions);
     DoEndDrag();
 }
 

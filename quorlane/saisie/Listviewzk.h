@@ -15,10 +15,17 @@ public:
     int GetTailleDerniereColModif() const { return tailleDerniereCol_; }
     TNotifyEvent OnModifColonne;
 
-    // A column's width is changing or has changed.
+    // A column's width is about to change, is changing or has changed.
     void LVModifCol(int colonne, int largeur);
 
+protected:
+    // A press on a column divider is the start of a change.
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
 private:
+    // The column whose right divider lies under x (header coordinates), -1 for none.
+    int ColonneDuSeparateur(int x) const;
+
     int derniereCol_ = 0;
     int tailleDerniereCol_ = 0;
 };

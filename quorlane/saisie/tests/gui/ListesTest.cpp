@@ -183,13 +183,22 @@ TEST(ListViewZK, ColumnWidthChangesAreReported)
     const int y = entete->height() / 2;
     const QPoint separation(entete->sectionViewportPosition(0) + largeur - 1, y);
     Presse(entete->viewport(), separation);
+    ASSERT_EQ(rapports.size(), 1u);
+    EXPECT_EQ(rapports[0], std::make_pair(0, largeur));
     Deplace(entete->viewport(), separation + QPoint(15, 0), Qt::LeftButton);
     Deplace(entete->viewport(), separation + QPoint(30, 0), Qt::LeftButton);
     Relache(entete->viewport(), separation + QPoint(30, 0));
-    ASSERT_GE(rapports.size(), 2u);
+    ASSERT_GE(rapports.size(), 3u);
     for (const auto& [colonne, taille] : rapports) EXPECT_EQ(colonne, 0);
     EXPECT_EQ(rapports.back().second, largeur + 30);
     EXPECT_EQ(vue.GetTailleDerniereColModif(), largeur + 30);
+
+    // A press inside a column title is no change.
+    rapports.clear();
+    const QPoint titre(entete->sectionViewportPosition(1) + vue.columnWidth(1) / 2, y);
+    Presse(entete->viewport(), titre);
+    Relache(entete->viewport(), titre);
+    EXPECT_TRUE(rapports.empty());
 }
 
 }  // namespace
