@@ -457,6 +457,19 @@ TEST(CheckTreeViewDessin, MarksAndBackgroundsFollowTheItem)
     EXPECT_EQ(image.copy(largeur - S, arbre.DisplayTextRect(arbre.Noeud(0)).top, S, S), marqueErreur);
 }
 
+TEST(CheckTreeViewDessin, AResizeIsReportedToTheOwner)
+{
+    TCheckTreeView arbre;
+    arbre.show();
+    int tailles = 0;
+    arbre.OnResize = [&](QObject* sender) {
+        EXPECT_EQ(sender, &arbre);
+        ++tailles;
+    };
+    arbre.resize(180, 90);
+    EXPECT_EQ(tailles, 1);
+}
+
 TEST(CheckTreeViewDessin, TheTopItemChangeIsReported)
 {
     TCheckTreeView arbre;

@@ -91,6 +91,9 @@ TEST_F(ListeDePolices, MissingFontsAreAddedAsDefaults)
     EXPECT_EQ(longues.size(), 7u);
     EXPECT_EQ(liste.MofifierTailleElement(6), -1);
     EXPECT_EQ(liste.MofifierTailleElement(1), 0);
+    // No element there: nothing is read past the array.
+    EXPECT_EQ(liste.MofifierTailleElement(9), -1);
+    EXPECT_EQ(liste.MofifierTailleElement(-1), -1);
 }
 
 TEST_F(ListeDePolices, RowsAreSizedToTheirFont)
