@@ -90,43 +90,34 @@ TCheckTreeView::~TCheckTreeView()
 // ---------------------------------------------------------------------------------------------
 // Nodes and records
 
-// Rows are 16 pixels high at 96 pixels per inch: the drawing places the lines and the button on
-// that height.
-TTreeNode* TCheckTreeView::NouveauNoeud(const UnicodeString& cle) const
-{
-    auto* noeud = new QTreeWidgetItem(QStringList{cle});
-    noeud->setSizeHint(0, QSize(0, MulDiv(16, logicalDpiY(), 96)));
-    return noeud;
-}
-
 TTreeNode* TCheckTreeView::Add(TTreeNode* frere, const UnicodeString& texte, const UnicodeString& cleLibelle)
 {
     if (frere && frere->treeWidget() != this) return nullptr;
-    TOccupe occupe(occupe_);
-    auto info = std::make_unique<TInfo>();
-    info->Cle = UnicodeString::IntToStr(static_cast<int64_t>(infos_.size()));
-    info->Texte = texte;
-    info->CleLibelle = cleLibelle;
-    auto* noeud = NouveauNoeud(info->Cle);
-    if (frere && frere->parent())
-        frere->parent()->addChild(noeud);
-    else
-        addTopLevelItem(noeud);
-    infos_.push_back(std::move(info));
-    return noeud;
+    return Ajoute(frere ? frere->parent() : nullptr, texte, cleLibelle);
 }
 
 TTreeNode* TCheckTreeView::AddChild(TTreeNode* parent, const UnicodeString& texte, const UnicodeString& cleLibelle)
 {
     if (!parent || parent->treeWidget() != this) return nullptr;
+    return Ajoute(parent, texte, cleLibelle);
+}
+
+TTreeNode* TCheckTreeView::Ajoute(TTreeNode* parent, const UnicodeString& texte, const UnicodeString& cleLibelle)
+{
     TOccupe occupe(occupe_);
     auto info = std::make_unique<TInfo>();
     info->Cle = UnicodeString::IntToStr(static_cast<int64_t>(infos_.size()));
     info->Texte = texte;
     info->CleLibelle = cleLibelle;
-    parent->addChild(NouveauNoeud(info->Cle));
+    auto* noeud = new QTreeWidgetItem(QStringList{info->Cle});
+    // Rows are 16 pixels high at 96 pixels per inch: the lines and the button are placed on that.
+    noeud->setSizeHint(0, QSize(0, MulDiv(16, logicalDpiY(), 96)));
     infos_.push_back(std::move(info));
-    return parent->child(parent->childCount() - 1);
+    if (parent)
+        parent->addChild(noeud);
+    else
+        addTopLevelItem(noeud);
+    return noeud;
 }
 
 void TCheckTreeView::Clear()

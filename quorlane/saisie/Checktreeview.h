@@ -158,7 +158,8 @@ protected:
 private:
     TInfo& InfoVerifiee(int index, const char16_t* messageIndex = nullptr) const;
     bool MarqueDe(int index, uint8_t marque) const { return (InfoVerifiee(index).Marques & marque) != 0; }
-    TTreeNode* NouveauNoeud(const UnicodeString& cle) const;
+    // A new last child of the parent, a new last root for none, with its record.
+    TTreeNode* Ajoute(TTreeNode* parent, const UnicodeString& texte, const UnicodeString& cleLibelle);
     void FixeEtat(TTreeNode* noeud, int etat);
     TTreeNode* NoeudEnY(int y) const;
     int Niveau(const TTreeNode* noeud) const;
