@@ -11,7 +11,7 @@ public:
     {
         int hauteur = liste_->itemHeight_;
         if (liste_->style_ == lbOwnerDrawVariable) liste_->MeasureItem(index.row(), hauteur);
-        return {liste_->viewport()->width(), hauteur};
+        return {liste_->ItemWidth(), hauteur};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override

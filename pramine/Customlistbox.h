@@ -38,6 +38,8 @@ protected:
     virtual void DrawItem(QPainter& canvas, int index, const QRect& rect, bool selected);
     // lbOwnerDrawVariable only; height comes in as ItemHeight.
     virtual void MeasureItem(int index, int& height);
+    // Items span the client width unless the list shows several columns.
+    virtual int ItemWidth() const { return viewport()->width(); }
 
 private:
     class TDelegue;
