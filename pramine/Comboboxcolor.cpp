@@ -1,9 +1,10 @@
 #include "pramine/Comboboxcolor.h"
 
+#include "pramine/Deleguedessin.h"
+
 #include "ustrel/systeme/Bo_gdi_Canvas.h"
 
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
 
 namespace {
@@ -24,25 +25,14 @@ QRect Bords(int gauche, int haut, int droite, int bas)
 
 }  // namespace
 
-class TComboBoxColor::TDelegue : public QStyledItemDelegate {
-public:
-    explicit TDelegue(TComboBoxColor* combo) : QStyledItemDelegate(combo), combo_(combo) {}
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override { return {option.rect.width(), 16}; }
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        painter->save();
-        combo_->DrawItem(*painter, index.row(), option.rect, option.state.testFlag(QStyle::State_Selected));
-        painter->restore();
-    }
-
-private:
-    TComboBoxColor* combo_;
-};
-
 TComboBoxColor::TComboBoxColor(QWidget* parent) : QComboBox(parent), palette_(kPaletteDefaut)
 {
-    setItemDelegate(new TDelegue(this));
+    setItemDelegate(new TDelegueDessin(
+        this, [](const QStyleOptionViewItem& option, int) { return QSize(option.rect.width(), 16); },
+        [this](QPainter& canvas, int index, const QRect& rect, bool selected) {
+            DrawItem(canvas, index, rect, selected);
+            return true;
+        }));
     connect(this, &QComboBox::activated, this, &TComboBoxColor::Change);
     CreateWnd();
 }

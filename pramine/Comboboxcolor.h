@@ -39,7 +39,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    class TDelegue;
     std::array<TColor, kNbCouleurs> palette_;
     TColor couleur_ = 0;
 };

@@ -1,11 +1,12 @@
 #include "pramine/Comboboxmasque.h"
 
+#include "pramine/Deleguedessin.h"
+
 #include "ustrel/systeme/Bo_disk.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
 
 #include <algorithm>
@@ -29,28 +30,14 @@ bool EstPasUnCadre(const QString& nom)
 
 }  // namespace
 
-class TComboBoxMasque::TDelegue : public QStyledItemDelegate {
-public:
-    explicit TDelegue(TComboBoxMasque* combo) : QStyledItemDelegate(combo), combo_(combo) {}
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
-    {
-        return {option.rect.width(), combo_->itemHeight_};
-    }
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        painter->save();
-        combo_->DrawItem(*painter, index.row(), option.rect, option.state.testFlag(QStyle::State_Selected));
-        painter->restore();
-    }
-
-private:
-    TComboBoxMasque* combo_;
-};
-
 TComboBoxMasque::TComboBoxMasque(QWidget* parent) : QComboBox(parent)
 {
-    setItemDelegate(new TDelegue(this));
+    setItemDelegate(new TDelegueDessin(
+        this, [this](const QStyleOptionViewItem& option, int) { return QSize(option.rect.width(), itemHeight_); },
+        [this](QPainter& canvas, int index, const QRect& rect, bool selected) {
+            DrawItem(canvas, index, rect, selected);
+            return true;
+        }));
 }
 
 TComboBoxMasque::~TComboBoxMasque() = default;

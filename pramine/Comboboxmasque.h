@@ -50,7 +50,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    class TDelegue;
     bool Ajuster() const { return checkBoxMode_ && checkBoxMode_->isChecked(); }
     void Vider();
 

@@ -1,37 +1,23 @@
 #include "pramine/Customlistbox.h"
 
+#include "pramine/Deleguedessin.h"
+
 #include <QPainter>
-#include <QStyledItemDelegate>
-
-class TCustomListBox::TDelegue : public QStyledItemDelegate {
-public:
-    explicit TDelegue(TCustomListBox* liste) : QStyledItemDelegate(liste), liste_(liste) {}
-
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
-    {
-        int hauteur = liste_->itemHeight_;
-        if (liste_->style_ == lbOwnerDrawVariable) liste_->MeasureItem(index.row(), hauteur);
-        return {liste_->ItemWidth(), hauteur};
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        if (liste_->style_ == lbStandard) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        painter->save();
-        liste_->DrawItem(*painter, index.row(), option.rect, option.state.testFlag(QStyle::State_Selected));
-        painter->restore();
-    }
-
-private:
-    TCustomListBox* liste_;
-};
 
 TCustomListBox::TCustomListBox(QWidget* parent) : QListWidget(parent)
 {
-    setItemDelegate(new TDelegue(this));
+    setItemDelegate(new TDelegueDessin(
+        this,
+        [this](const QStyleOptionViewItem&, int index) {
+            int hauteur = itemHeight_;
+            if (style_ == lbOwnerDrawVariable) MeasureItem(index, hauteur);
+            return QSize(ItemWidth(), hauteur);
+        },
+        [this](QPainter& canvas, int index, const QRect& rect, bool selected) {
+            if (style_ == lbStandard) return false;
+            DrawItem(canvas, index, rect, selected);
+            return true;
+        }));
     // Items span the client width, as the rows of a list box do.
     setResizeMode(QListView::Adjust);
 }

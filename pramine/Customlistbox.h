@@ -42,8 +42,6 @@ protected:
     virtual int ItemWidth() const { return viewport()->width(); }
 
 private:
-    class TDelegue;
-    friend class TDelegue;
     int itemHeight_ = 16;
     TListBoxStyle style_ = lbStandard;
 };
