@@ -1,5 +1,7 @@
 #include "pramine/Comboboxcolor.h"
 
+#include "pramine/Dessinbords.h"
+
 #include "pramine/Deleguedessin.h"
 
 #include "ustrel/systeme/Bo_gdi_Canvas.h"
@@ -16,12 +18,6 @@ constexpr std::array<TColor, TComboBoxColor::kNbCouleurs> kPaletteDefaut = {
     RGB(255, 251, 240), RGB(160, 160, 164), RGB(128, 128, 128), RGB(255, 0, 0),     RGB(0, 255, 0),
     RGB(255, 255, 0),   RGB(0, 0, 255),     RGB(255, 0, 255),   RGB(0, 255, 255),   RGB(255, 255, 255),
 };
-
-// A rectangle given by its edges, right and bottom excluded.
-QRect Bords(int gauche, int haut, int droite, int bas)
-{
-    return QRect(gauche, haut, droite - gauche, bas - haut);
-}
 
 }  // namespace
 
@@ -80,7 +76,7 @@ void TComboBoxColor::DrawItem(QPainter& canvas, int index, const QRect& rect, bo
     const int b = rect.top() + rect.height();
     canvas.fillRect(rect, palette().color(selected ? QPalette::Highlight : QPalette::Base));
     if (index == 0) {
-        const QRect r = Bords(l + 2, t + 2, rt - 2, b - 2);
+        const QRect r = RectBords(l + 2, t + 2, rt - 2, b - 2);
         canvas.fillRect(r, Qt::white);
         canvas.setPen(QPen(palette().color(QPalette::Text), 1));
         canvas.drawLine(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
@@ -90,13 +86,13 @@ void TComboBoxColor::DrawItem(QPainter& canvas, int index, const QRect& rect, bo
         int droite = rt;
         if (PoliceColorisee) {
             droite = l + 50;
-            const QRect texte = Bords(l + 60, t, rt, b);
+            const QRect texte = RectBords(l + 60, t, rt, b);
             canvas.setClipRect(texte);
             canvas.setPen(c);
             canvas.drawText(texte, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Couleur de texte"));
             canvas.setClipping(false);
         }
-        canvas.fillRect(Bords(l + 2, t + 2, droite - 2, b - 2), c);
+        canvas.fillRect(RectBords(l + 2, t + 2, droite - 2, b - 2), c);
     } else if (index == kItemAutre) {
         canvas.setPen(Qt::black);
         canvas.setClipRect(rect);
@@ -105,7 +101,7 @@ void TComboBoxColor::DrawItem(QPainter& canvas, int index, const QRect& rect, bo
         const int haut = t + 2;
         const int bas = b - 2;
         const int droite = rt - 2;
-        canvas.fillRect(Bords(droite - 4 * (bas - haut), haut, droite, bas), ToQColor(couleur_));
+        canvas.fillRect(RectBords(droite - 4 * (bas - haut), haut, droite, bas), ToQColor(couleur_));
     }
 }
 

@@ -26,5 +26,11 @@ enum : unsigned {
     BF_MIDDLE = 0x800,
 };
 
-// rect is given as the platform gives rectangles: right and bottom excluded.
+// A rectangle given by its edges as the platform gives them: right and bottom excluded.
+inline QRect RectBords(int gauche, int haut, int droite, int bas)
+{
+    return QRect(gauche, haut, droite - gauche, bas - haut);
+}
+
+// rect covers the pixels of the edge: built with RectBords from the platform's edges.
 void DrawEdge(QPainter& canvas, const QRect& rect, unsigned edge, unsigned flags);

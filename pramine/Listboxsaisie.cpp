@@ -26,6 +26,16 @@ TListBoxSaisie::TListBoxSaisie(QWidget* parent) : TCustomListBox(parent)
     SetStyle(lbOwnerDrawVariable);
 }
 
+TListBoxSaisie::~TListBoxSaisie()
+{
+    if (!panelSaisie_ || panelSaisie_->ListBox != this) return;
+    panelSaisie_->SetOldOnExit(nullptr);
+    if (EstClicDe(panelSaisie_->OnClickOk, this)) panelSaisie_->OnClickOk = panelSaisie_->OldOnClickOk;
+    if (EstClicDe(panelSaisie_->OnClickAnnuler, this)) panelSaisie_->OnClickAnnuler = panelSaisie_->OldOnClickAnnuler;
+    if (EstClicDe(panelSaisie_->OnClickNavigate, this)) panelSaisie_->OnClickNavigate = nullptr;
+    panelSaisie_->ListBox = nullptr;
+}
+
 void TListBoxSaisie::Loaded()
 {
     if (!panelSaisie_) return;

@@ -13,6 +13,8 @@ class TListBoxSaisie : public TCustomListBox {
     Q_OBJECT
 public:
     explicit TListBoxSaisie(QWidget* parent = nullptr);
+    // A panel that outlives the list gets its buttons' own handlers back.
+    ~TListBoxSaisie() override;
 
     TPanelSaisie* PanelSaisie() const { return panelSaisie_; }
     void SetPanelSaisie(TPanelSaisie* panel) { panelSaisie_ = panel; }

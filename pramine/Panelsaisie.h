@@ -43,7 +43,7 @@ public:
     TNotifyEvent OnClickNavigate;
 
     // Filled by the list box that the panel serves.
-    TListBoxSaisie* ListBox = nullptr;
+    QPointer<TListBoxSaisie> ListBox;
     TNotifyEvent OldOnClickOk;
     TNotifyEvent OldOnClickAnnuler;
 

@@ -14,11 +14,6 @@ namespace {
 constexpr TColor clMenu = clSystemColor | 4;
 constexpr TColor clYellow = 0x00FFFF;
 
-QRect Bords(int gauche, int haut, int droite, int bas)
-{
-    return QRect(gauche, haut, droite - gauche, bas - haut);
-}
-
 bool PoigneeValide(int k)
 {
     return k >= 0 && k < 4;
@@ -103,10 +98,10 @@ void TRectSelection::CalculeCoordonnees()
     const int e = espacement_;
     const int w = width();
     const int h = height();
-    rectsCoins_ = {Bords(m - c, m - c, m + c, m + c), Bords(m - c, h - m - c, m + c, h - m + c),
-                   Bords(w - m - c, h - m - c, w - m + c, h - m + c), Bords(w - m - c, m - c, w - m + c, m + c)};
-    rectsBords_ = {Bords(m - c, m + c + e, m + c, h - m - c - e), Bords(m + c + e, h - m - c, w - m - c - e, h - m + c),
-                   Bords(w - m - c, m + c + e, w - m + c, h - m - c - e), Bords(m + c + e, m - c, w - m - c - e, m + c)};
+    rectsCoins_ = {RectBords(m - c, m - c, m + c, m + c), RectBords(m - c, h - m - c, m + c, h - m + c),
+                   RectBords(w - m - c, h - m - c, w - m + c, h - m + c), RectBords(w - m - c, m - c, w - m + c, m + c)};
+    rectsBords_ = {RectBords(m - c, m + c + e, m + c, h - m - c - e), RectBords(m + c + e, h - m - c, w - m - c - e, h - m + c),
+                   RectBords(w - m - c, m + c + e, w - m + c, h - m - c - e), RectBords(m + c + e, m - c, w - m - c - e, m + c)};
 }
 
 void TRectSelection::resizeEvent(QResizeEvent* event)
@@ -183,7 +178,7 @@ void TRectSelection::DessineRectangle(QPainter& canvas)
 {
     canvas.setBrush(Qt::white);
     canvas.setPen(Qt::black);
-    canvas.drawRect(Bords(marge_, marge_, width() - marge_, height() - marge_).adjusted(0, 0, -1, -1));
+    canvas.drawRect(RectBords(marge_, marge_, width() - marge_, height() - marge_).adjusted(0, 0, -1, -1));
 }
 
 void TRectSelection::DessineZone(QPainter& canvas)

@@ -192,6 +192,29 @@ TEST_F(PanelOverAList, OkCancelAndLeavingEndTheEditEachOnce)
     }
 }
 
+TEST(PanelSaisie, APanelThatOutlivesItsListGetsItsButtonsBack)
+{
+    QWidget fenetre;
+    TPanelSaisie panel(&fenetre);
+    auto* ok = new QPushButton(&panel);
+    panel.SetBoutonOk(ok);
+    int anciens = 0;
+    panel.OnClickOk = [&](QObject*) { ++anciens; };
+    {
+        TListBoxSaisie liste(&fenetre);
+        liste.addItems({u"un"_qs, u"deux"_qs});
+        liste.SetPanelSaisie(&panel);
+        liste.Loaded();
+        liste.setCurrentRow(0);
+        liste.AfficheSaisie();
+        panel.setParent(&fenetre);  // taken out before the list goes
+    }
+    EXPECT_EQ(panel.ListBox, nullptr);
+    ok->click();
+    EXPECT_EQ(anciens, 1);
+    panel.SetHeight(20);
+}
+
 TEST_F(PanelOverAList, SpaceWithoutSelectionGoesToTheList)
 {
     liste->setCurrentRow(-1);
