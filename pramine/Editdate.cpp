@@ -192,7 +192,8 @@ void TEditDate::keyPressEvent(QKeyEvent* event)
         EditFormatDate->dateSauvee_ = AnsiString();
         EditFormatDate->lettreSauvee_ = 0;
     }
-    if (event->key() == Qt::Key_Backspace && cursorPosition() == 0 && !hasSelectedText()) {
+    const int debut = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (event->key() == Qt::Key_Backspace && debut == 0) {
         clear();
         return;
     }

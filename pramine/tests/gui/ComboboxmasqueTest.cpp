@@ -7,11 +7,13 @@
 
 namespace {
 
-// A frame of 40 × 60 with a transparent window, or a plain photo.
+// A frame with a transparent window (and a transparent corner, so that its colour stays), or a
+// plain photo.
 void EcrireImage(const QString& chemin, int largeur, int hauteur, bool fenetre)
 {
     QImage image(largeur, hauteur, QImage::Format_ARGB32);
     image.fill(QColor(120, 60, 20));
+    if (fenetre) image.setPixel(0, 0, qRgba(0, 0, 0, 0));
     if (fenetre)
         for (int y = 10; y < hauteur - 10; ++y)
             for (int x = 10; x < largeur - 10; ++x) image.setPixel(x, y, qRgba(0, 0, 0, 0));
@@ -136,6 +138,31 @@ TEST(FramedPhoto, AMissingFrameClearsBothFilesAndThePhotoIsReadAgain)
     photo->LoadImageA(chemin);
     ASSERT_NE(photo->ImageFinale(), nullptr);
     EXPECT_FALSE(photo->ImageFinale()->isNull());
+}
+
+TEST(FramedPhoto, APhotoInAFrameFillsTheMaximumWidthAndIsMadeOpaque)
+{
+    QTemporaryDir dossier;
+    const QString cadre = dossier.filePath(u"cadre.png"_qs);
+    const QString portrait = dossier.filePath(u"portrait.png"_qs);
+    EcrireImage(cadre, 40, 60, true);
+    QImage photo(30, 40, QImage::Format_RGB32);
+    photo.fill(QColor(0, 0, 200));
+    ASSERT_TRUE(photo.save(portrait));
+    QWidget parent;
+    auto* image = new TImageMasque(&parent);
+    image->resize(80, 60);
+    image->SetWidthMax(80);
+    image->LoadCadre(cadre);
+    image->LoadImageA(portrait);
+    ASSERT_NE(image->ImageFinale(), nullptr);
+    const TIEBitmap& composee = *image->ImageFinale();
+    EXPECT_EQ(composee.size(), QSize(80, 60));
+    EXPECT_FALSE(composee.hasAlphaChannel());
+    EXPECT_EQ(composee.pixelColor(40, 30), QColor(0, 0, 200));  // the photo through the window
+    EXPECT_EQ(composee.pixelColor(1, 1), QColor(120, 60, 20));  // the frame over it
+    EXPECT_EQ(image->width(), 80);
+    EXPECT_TRUE(image->isVisibleTo(&parent));
 }
 
 }  // namespace

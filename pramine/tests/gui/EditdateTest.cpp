@@ -151,6 +151,14 @@ TEST_F(DateBoxes, BackspaceAtTheStartEmptiesTheDate)
     date->deselect();
     QTest::keyClick(date, Qt::Key_Backspace);
     EXPECT_TRUE(date->text().isEmpty());
+    date->setText(u"12/05/1850"_qs);
+    date->setSelection(0, 3);
+    QTest::keyClick(date, Qt::Key_Backspace);
+    EXPECT_TRUE(date->text().isEmpty());
+    date->setText(u"12/05/1850"_qs);
+    date->setCursorPosition(3);
+    QTest::keyClick(date, Qt::Key_Backspace);
+    EXPECT_EQ(date->text(), u"1205/1850"_qs);
 }
 
 TEST_F(DateBoxes, EnteringSelectsTheTextWhenTheCaretIsAtTheStart)
