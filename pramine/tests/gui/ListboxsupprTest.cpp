@@ -100,6 +100,19 @@ TEST_F(DeletableList, HoverTrackingShowsTheCrossAndTheHintOnlyOverIt)
     EXPECT_EQ(liste.AspectChaud(), TListBoxSuppr::AspectNormal);
 }
 
+TEST_F(DeletableList, OnlyOwnerDrawnItemsShowTheCrossOfTheSelectedItem)
+{
+    liste.setCurrentRow(1);
+    const QPoint centre = liste.CarreCroix(1).center();
+    const QImage standard = liste.viewport()->grab().toImage();
+    liste.SetStyle(lbOwnerDrawFixed);
+    const QImage dessinee = liste.viewport()->grab().toImage();
+    EXPECT_NE(standard.pixelColor(centre), dessinee.pixelColor(centre));
+    EXPECT_NE(dessinee.pixelColor(centre), liste.palette().color(QPalette::Highlight));  // the cross over the selection
+    const QPoint ailleurs = liste.CarreCroix(2).center();  // not selected: no cross
+    EXPECT_EQ(dessinee.pixelColor(ailleurs), liste.palette().color(QPalette::Base));
+}
+
 TEST_F(DeletableList, TheCrossPicturesAreResources)
 {
     for (const auto aspect : {TListBoxSuppr::AspectNormal, TListBoxSuppr::AspectClic, TListBoxSuppr::AspectSurvol}) {
