@@ -181,6 +181,8 @@ TCSpinEditVORZ::TCSpinEditVORZ(QWidget* parent) : QLineEdit(parent), bouton_(new
     bouton_->OnUpClick = [this](QObject* Sender) { UpClick(Sender); };
     bouton_->OnDownClick = [this](QObject* Sender) { DownClick(Sender); };
     setText(QStringLiteral("0"));
+    // Never lower than its font needs: layouts and resizing keep to it.
+    setMinimumHeight(GetMinHeight());
     SetEditRect();
 }
 
@@ -293,13 +295,14 @@ void TCSpinEditVORZ::SetEditRect()
     setTextMargins(0, 0, bouton_->width() + 2, 0);
 }
 
+void TCSpinEditVORZ::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) setMinimumHeight(GetMinHeight());
+}
+
 void TCSpinEditVORZ::resizeEvent(QResizeEvent* event)
 {
-    const int minimum = GetMinHeight();
-    if (height() < minimum) {
-        resize(width(), minimum);
-        return;
-    }
     QLineEdit::resizeEvent(event);
     bouton_->setGeometry(width() - bouton_->width(), 0, bouton_->width(), height());
     SetEditRect();

@@ -131,6 +131,18 @@ TEST_F(SpinEdit, ArrowsOnAReadOnlyEditBeep)
     EXPECT_EQ(spin->Bips, 2);
 }
 
+TEST_F(SpinEdit, NeverLowerThanItsFontNeedsAndSelectsItsTextOnEntry)
+{
+    spin->resize(spin->width(), 3);
+    EXPECT_GE(spin->height(), spin->GetMinHeight());
+    spin->setText(u"123"_qs);
+    autre->setFocus();
+    spin->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(spin->selectedText(), u"123"_qs);
+    EXPECT_EQ(spin->Button()->height(), spin->height());
+    EXPECT_EQ(spin->Button()->geometry().right(), spin->width() - 1);
+}
+
 TEST(SpinButton, IsAtLeast15WideAndItsButtonsOverlapByOnePixel)
 {
     QWidget parent;

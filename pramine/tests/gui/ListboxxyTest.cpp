@@ -186,4 +186,24 @@ TEST_F(CellList, CellsFromAnotherCellListMoveAcross)
     EXPECT_EQ(Lignes(autre), QStringList{u"X"_qs});
 }
 
+TEST_F(CellList, TheSelectedCellIsHighlightedAndADropShowsTheInsertionMark)
+{
+    Remplir({u"A B C"_qs});
+    liste->SetItemIndexXY({1, 0});
+    const QRect ligne = liste->ItemRect(0);
+    const int w = ligne.width() / 3;
+    const QColor surligne = liste->palette().color(QPalette::Highlight);
+    QImage image = liste->viewport()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(ligne.left() + w + 1, ligne.top() + 1), surligne);
+    EXPECT_NE(image.pixelColor(ligne.left() + 1, ligne.top() + 1), surligne);
+
+    source->setCurrentRow(0);
+    bool accepter = false;
+    liste->DragOver(source, QPoint(ligne.left() + w + 5, ligne.center().y()), dsDragEnter, accepter);
+    image = liste->viewport()->grab().toImage();
+    EXPECT_NE(image.pixelColor(ligne.left() + w + 1, ligne.top() + 1), surligne);  // no cell highlight while dropping
+    EXPECT_EQ(image.pixelColor(ligne.left() + 2 * w, ligne.top() + 1), surligne);  // the mark after cell 1
+    liste->DragOver(source, {}, dsDragLeave, accepter);
+}
+
 }  // namespace
