@@ -178,6 +178,17 @@ public:
     // A new spelling of a lieu-dit of the place; refused when the place has that lieu-dit already.
     void UpdateSpellingAddress(int32_t lieu, const UnicodeString& nouveau, const UnicodeString& ancien);
 
+    // Pick lists of the value lists, appended to what the vector holds: surnames split at ";"
+    // and trimmed, first names split at blanks (persons above 0), the qualities and kinships
+    // that cited persons use.
+    void GetListPersNom(std::vector<UnicodeString>& texts);
+    void GetListPersPrenoms(std::vector<UnicodeString>& texts);
+    void GetListIdQualites(std::vector<long>& numbers);
+    void GetListIdParentes(std::vector<long>& numbers);
+    // The rows of events (or of simple fields) of a label, in number order; the label is bound
+    // as a value, whatever characters it holds.
+    void GetListIdLibelle(const AnsiString& label, bool event, std::vector<int32_t>& ids);
+
     // Information table.
     void MAJInfoChps(const AnsiString& key, const AnsiString& value);
     AnsiString GetInfoChps(const AnsiString& key);
