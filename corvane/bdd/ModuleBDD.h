@@ -185,6 +185,15 @@ public:
     void GetListPersPrenoms(std::vector<UnicodeString>& texts);
     void GetListIdQualites(std::vector<long>& numbers);
     void GetListIdParentes(std::vector<long>& numbers);
+    // Lieux-dits and place numbers of the rows of persons (NoPersA above 0), each once in
+    // ascending order; rows without a place give 0.
+    void GetListLieuDitEvent(std::vector<UnicodeString>& texts);
+    void GetListIdLieuEvent(std::vector<long>& numbers);
+    // The distinct texts of the sources, empty ones included; the addresses in the engine's order.
+    void GetListTypeSource(std::vector<UnicodeString>& texts);
+    void GetListDescrSources(std::vector<UnicodeString>& texts);
+    void GetListNumSources(std::vector<UnicodeString>& texts);
+    void GetListUrlSources(std::vector<UnicodeString>& texts);
     // The rows of events (or of simple fields) of a label, in number order; the label is bound
     // as a value, whatever characters it holds.
     void GetListIdLibelle(const AnsiString& label, bool event, std::vector<int32_t>& ids);

@@ -22,6 +22,15 @@ void AjouteMorceaux(TACRQuery& requete, const QString& sql, QChar separateur, bo
     requete.Close();
 }
 
+void AjouteTextes(TACRQuery& requete, const QString& sql, std::vector<UnicodeString>& texts)
+{
+    requete.SetSQL(sql);
+    requete.Open();
+    for (requete.First(); !requete.Eof(); requete.Next())
+        texts.push_back(requete.Fields(0).AsWideString());
+    requete.Close();
+}
+
 void AjouteNombres(TACRQuery& requete, const QString& sql, std::vector<long>& numbers)
 {
     requete.SetSQL(sql);
@@ -56,6 +65,41 @@ void TModuleBDD::GetListIdParentes(std::vector<long>& numbers)
 {
     AjouteNombres(ACRQuerySelect,
                   QStringLiteral("SELECT Distinct LienParente From PersAssociees Order By LienParente"), numbers);
+}
+
+void TModuleBDD::GetListLieuDitEvent(std::vector<UnicodeString>& texts)
+{
+    AjouteTextes(ACRQuerySelect,
+                 QStringLiteral("SELECT Distinct LieuDit From Evenements WHERE NoPersA > 0 AND LieuDit <> '' "
+                                "Order By LieuDit"),
+                 texts);
+}
+
+void TModuleBDD::GetListIdLieuEvent(std::vector<long>& numbers)
+{
+    AjouteNombres(ACRQuerySelect,
+                  QStringLiteral("SELECT Distinct IFNULL(Lieu, 0) From Evenements WHERE NoPersA > 0 Order By 1"),
+                  numbers);
+}
+
+void TModuleBDD::GetListTypeSource(std::vector<UnicodeString>& texts)
+{
+    AjouteTextes(ACRQuerySelect, QStringLiteral("SELECT Distinct TYPE From Sources Order By TYPE"), texts);
+}
+
+void TModuleBDD::GetListDescrSources(std::vector<UnicodeString>& texts)
+{
+    AjouteTextes(ACRQuerySelect, QStringLiteral("SELECT Distinct DESCRIPTIF From Sources Order By DESCRIPTIF"), texts);
+}
+
+void TModuleBDD::GetListNumSources(std::vector<UnicodeString>& texts)
+{
+    AjouteTextes(ACRQuerySelect, QStringLiteral("SELECT Distinct NUMERO From Sources Order By NUMERO"), texts);
+}
+
+void TModuleBDD::GetListUrlSources(std::vector<UnicodeString>& texts)
+{
+    AjouteTextes(ACRQuerySelect, QStringLiteral("SELECT Distinct URL_SRC From Sources"), texts);
 }
 
 void TModuleBDD::GetListIdLibelle(const AnsiString& label, bool event, std::vector<int32_t>& ids)

@@ -5,14 +5,18 @@
 #include "corvane/champs/Csstruct.h"
 
 #include "corvane/fichier/Gest_fic.h"
+#include "corvane/index/FormPatienceMajDuplicat.h"
+#include "corvane/index/ReloadFicDupli.h"
 #include "corvane/listes/GestDupChn.h"
 #include "platform/PersistStream.h"
 #include "platform/Progress.h"
 #include "ustrel/systeme/Bo_disk.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProgressBar>
 
 #include <exception>
 #include <set>
@@ -195,4 +199,25 @@ void TDefChpsCs::DupliqueFichiersGestDup(const UnicodeString& nom, const Unicode
         return;
     for (const auto& entree : Genealogie->MapGestDupAll)
         Genealogie->DupliqueFichier(TGestFichier::tfListeValeurs, nom, dossier, entree.first);
+}
+
+void TDefChpsCs::MajPersonMapGestDupAll()
+{
+    if (!Genealogie)
+        return;
+    {
+        TFormPatienceMajDuplicat fenetre(QApplication::activeWindow());
+        for (QProgressBar* barre : {fenetre.pbPers, fenetre.pbSimples, fenetre.pbEvens, fenetre.pbSources})
+            barre->setValue(0);
+        fenetre.show();
+        // Each family runs whatever the earlier ones did: a cancelled window stops them at once.
+        ReloadFicDupliPersons(*Genealogie, fenetre);
+        if (Genealogie->FicChpsSimple)
+            Genealogie->FicChpsSimple->ReloadFicDupli(fenetre, *this);
+        if (Genealogie->FicEvens)
+            Genealogie->FicEvens->ReloadFicDupli(fenetre, *this);
+        if (Genealogie->FicSources)
+            Genealogie->FicSources->ReloadFicDupli(fenetre);
+    }
+    QCoreApplication::processEvents();
 }
