@@ -28,6 +28,7 @@ class TEvenement;
 class TChpsSimple;
 class TSource;
 class TIllustration;
+class TChpCs;
 class TDefChpsCs;
 class TProgress;
 class TACRBulkInsert;
@@ -197,6 +198,14 @@ public:
     // The rows of events (or of simple fields) of a label, in number order; the label is bound
     // as a value, whatever characters it holds.
     void GetListIdLibelle(const AnsiString& label, bool event, std::vector<int32_t>& ids);
+    // Every row of the field's label, events and simple fields alike, re-laid from the old piece
+    // sizes ("100, 200") to the new ones; the last piece is never resized. A narrower piece
+    // loses only blanks: a row whose text fills the removed columns keeps it, in the next piece.
+    void ModifChampsAvecLeLibelle(const TChpCs* field, const AnsiString& oldSizes, const AnsiString& newSizes);
+    static UnicodeString RelaieDonnee(const UnicodeString& data, int pieces, const AnsiString& oldSizes,
+                                      const AnsiString& newSizes);
+    // Every row of the old label takes the new one, in one statement.
+    void RenommeLibelleLignes(const AnsiString& oldLabel, const AnsiString& newLabel);
 
     // Information table.
     void MAJInfoChps(const AnsiString& key, const AnsiString& value);

@@ -2,7 +2,13 @@
 
 #include "corvane/bdd/ModuleBDD.h"
 
+#include "corvane/champs/Csstruct.h"
+#include "corvane/fichier/Gest_fic_Evenement.h"
 #include "platform/Codepage.h"
+
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +44,14 @@ void AjouteNombres(TACRQuery& requete, const QString& sql, std::vector<long>& nu
     for (requete.First(); !requete.Eof(); requete.Next())
         numbers.push_back(requete.Fields(0).AsInteger());
     requete.Close();
+}
+
+// Size n (from 1) of a sizes text; a missing or empty one stands for 15, a text for 0.
+int TailleNo(const AnsiString& tailles, int n)
+{
+    const QStringList liste = ToUnicode(tailles).q().split(u',');
+    const QString taille = n - 1 < liste.size() ? liste[n - 1].simplified().remove(u' ') : QString();
+    return taille.isEmpty() ? 15 : taille.toInt();
 }
 
 }  // namespace
@@ -114,4 +128,62 @@ void TModuleBDD::GetListIdLibelle(const AnsiString& label, bool event, std::vect
     for (ACRQuerySelect.First(); !ACRQuerySelect.Eof(); ACRQuerySelect.Next())
         ids.push_back(ACRQuerySelect.Fields(0).AsInteger());
     ACRQuerySelect.Close();
+}
+
+UnicodeString TModuleBDD::RelaieDonnee(const UnicodeString& data, int pieces, const AnsiString& oldSizes,
+                                       const AnsiString& newSizes)
+{
+    QString texte = data.q();
+    int decalage = 0;
+    for (int i = 1; i < pieces; ++i) {
+        const int ancienne = TailleNo(oldSizes, i);
+        const int nouvelle = TailleNo(newSizes, i);
+        if (nouvelle > ancienne) {
+            texte.insert(std::min<qsizetype>(ancienne + decalage, texte.size()), QString(nouvelle - ancienne, u' '));
+        } else if (nouvelle < ancienne) {
+            const qsizetype debut = std::min<qsizetype>(nouvelle + decalage, texte.size());
+            const QString retire = texte.mid(debut, ancienne - nouvelle);
+            if (retire.trimmed().isEmpty())
+                texte.remove(debut, retire.size());
+        }
+        decalage += nouvelle;
+    }
+    while (texte.endsWith(u' '))
+        texte.chop(1);
+    return UnicodeString(texte.left(TEvenement::TailleDonnee));
+}
+
+void TModuleBDD::ModifChampsAvecLeLibelle(const TChpCs* field, const AnsiString& oldSizes, const AnsiString& newSizes)
+{
+    if (!field)
+        return;
+    ACRQuerySelect.SetSQL(QStringLiteral("SELECT ID, Donnee From Evenements WHERE LibelleChamps = :libelle"));
+    ACRQuerySelect.SetParam(QStringLiteral("libelle"), ToUnicode(field->asLibelleInterne).q());
+    ACRQuerySelect.Open();
+    std::vector<std::pair<int32_t, UnicodeString>> changees;
+    for (ACRQuerySelect.First(); !ACRQuerySelect.Eof(); ACRQuerySelect.Next()) {
+        const UnicodeString avant = ACRQuerySelect.Fields(1).AsWideString();
+        const UnicodeString apres = RelaieDonnee(avant, field->NbMorceaux, oldSizes, newSizes);
+        if (apres != avant)
+            changees.emplace_back(ACRQuerySelect.Fields(0).AsInteger(), apres);
+    }
+    ACRQuerySelect.Close();
+    TACRTable& t = ACRTAbleEven;
+    t.SetIndexName(QStringLiteral("ParID"));
+    for (const auto& [id, donnee] : changees) {
+        if (!t.FindKey({id}))
+            continue;
+        EditInTable(t);
+        t.FieldByName(QStringLiteral("Donnee")).SetAsWideString(donnee);
+        t.FieldByName(QStringLiteral("_DONNEE")).SetAsWideString(FormatChaine_Donnee(donnee, false));
+        PostInTable(t);
+    }
+}
+
+void TModuleBDD::RenommeLibelleLignes(const AnsiString& oldLabel, const AnsiString& newLabel)
+{
+    ACRQuery.SetSQL(QStringLiteral("UPDATE Evenements SET LibelleChamps = :nouveau WHERE LibelleChamps = :ancien"));
+    ACRQuery.SetParam(QStringLiteral("nouveau"), ToUnicode(newLabel).q());
+    ACRQuery.SetParam(QStringLiteral("ancien"), ToUnicode(oldLabel).q());
+    ACRQuery.ExecSQL();
 }

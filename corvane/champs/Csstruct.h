@@ -263,8 +263,17 @@ public:
     // them; from then on the set saves and frees the lists at its destruction. The genealogy
     // must destroy the set before its own stores (places, qualities, kinships).
     ~TDefChpsCs();
+    // The stored rows that the completion of an older file re-lays or relabels are changed
+    // here, before the lists are loaded.
     void AttacheGenealogie(TGestFichier& genealogie);
     TGestFichier* Genealogie = nullptr;
+    struct TRelaiDonnees {
+        AnsiString Libelle;
+        AnsiString AnciennesTailles;
+        AnsiString NouvellesTailles;
+    };
+    std::vector<TRelaiDonnees> RelaisEnAttente;
+    bool MarqueursEnAttente = false;  // the rows of the old tags label "ETI" to relabel
     TProgress* BarreSauvegarde = nullptr;  // shown while the lists are saved, when set
 
     // Every piece gets its own list index; pieces without one get the next free ones.
@@ -313,4 +322,7 @@ private:
     void MetEnPlaceFormesParDefaut();
     // Every set has the media section AUTRES; an empty list also gets the photos.
     void CompleteIntercalaires();
+    // The layouts of the general event and of the tags field; true when the set changed.
+    bool CompleteEvenement();
+    bool CompleteMarqueurs();
 };

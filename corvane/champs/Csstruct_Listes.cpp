@@ -4,6 +4,7 @@
 
 #include "corvane/champs/Csstruct.h"
 
+#include "corvane/bdd/ModuleBDD.h"
 #include "corvane/fichier/Gest_fic.h"
 #include "corvane/index/FormPatienceMajDuplicat.h"
 #include "corvane/index/ReloadFicDupli.h"
@@ -66,6 +67,15 @@ TDefChpsCs::~TDefChpsCs()
 void TDefChpsCs::AttacheGenealogie(TGestFichier& genealogie)
 {
     Genealogie = &genealogie;
+    if (TModuleBDD* module = genealogie.ModuleBDD; module && !genealogie.IsReadOnly()) {
+        for (const TRelaiDonnees& relai : RelaisEnAttente)
+            module->ModifChampsAvecLeLibelle(RechercheChampsInternePtr(relai.Libelle, false), relai.AnciennesTailles,
+                                             relai.NouvellesTailles);
+        if (MarqueursEnAttente)
+            module->RenommeLibelleLignes("ETI", "MARQUEURS");
+    }
+    RelaisEnAttente.clear();
+    MarqueursEnAttente = false;
     if (!genealogie.SansListeValeurs)
         OpenMapGestDupAll();
 }
