@@ -12,38 +12,41 @@
 
 namespace {
 
+// Runs the statement and hands every row to the reader, which appends what it takes of it.
+template <class TValeur, class TLecteur>
+void AjouteLignes(TACRQuery& requete, const QString& sql, std::vector<TValeur>& valeurs, TLecteur lecteur)
+{
+    requete.SetSQL(sql);
+    requete.Open();
+    for (requete.First(); !requete.Eof(); requete.Next())
+        lecteur(requete, valeurs);
+    requete.Close();
+}
+
 // Texts of the first column, each split at the separator; empty pieces are left out.
 void AjouteMorceaux(TACRQuery& requete, const QString& sql, QChar separateur, bool sansBlancs,
                     std::vector<UnicodeString>& texts)
 {
-    requete.SetSQL(sql);
-    requete.Open();
-    for (requete.First(); !requete.Eof(); requete.Next())
-        for (QString morceau : requete.Fields(0).AsWideString().q().split(separateur)) {
+    AjouteLignes(requete, sql, texts, [separateur, sansBlancs](TACRQuery& ligne, std::vector<UnicodeString>& v) {
+        for (QString morceau : ligne.Fields(0).AsWideString().q().split(separateur)) {
             if (sansBlancs)
                 morceau = morceau.trimmed();
             if (!morceau.isEmpty())
-                texts.push_back(UnicodeString(morceau));
+                v.push_back(UnicodeString(morceau));
         }
-    requete.Close();
+    });
 }
 
 void AjouteTextes(TACRQuery& requete, const QString& sql, std::vector<UnicodeString>& texts)
 {
-    requete.SetSQL(sql);
-    requete.Open();
-    for (requete.First(); !requete.Eof(); requete.Next())
-        texts.push_back(requete.Fields(0).AsWideString());
-    requete.Close();
+    AjouteLignes(requete, sql, texts,
+                 [](TACRQuery& ligne, std::vector<UnicodeString>& v) { v.push_back(ligne.Fields(0).AsWideString()); });
 }
 
 void AjouteNombres(TACRQuery& requete, const QString& sql, std::vector<long>& numbers)
 {
-    requete.SetSQL(sql);
-    requete.Open();
-    for (requete.First(); !requete.Eof(); requete.Next())
-        numbers.push_back(requete.Fields(0).AsInteger());
-    requete.Close();
+    AjouteLignes(requete, sql, numbers,
+                 [](TACRQuery& ligne, std::vector<long>& v) { v.push_back(ligne.Fields(0).AsInteger()); });
 }
 
 // Size n (from 1) of a sizes text; a missing or empty one stands for 15, a text for 0.
