@@ -281,3 +281,31 @@ TEST_F(CsstructStructureTest, ApplyingAChangeRenumbersAndKeepsTypedValues)
     fichier.LoadFromFile(ici.defs.asFichier);
     EXPECT_EQ(fichier[0], UnicodeString(u"2"));
 }
+
+// Completing an older field-definition file re-lays and relabels the stored rows it concerns
+// once the set is attached to its genealogy.
+TEST(CsstructStructureCompletion, OlderEventAndTagsFieldsBringTheirStoredRows)
+{
+    QTemporaryDir tmp;
+    const UnicodeString structure = UnicodeString(tmp.path()) + u"/Famille.dch";
+    {
+        TDefChpsCs ancienne(structure, UnicodeString(), true);
+        ancienne.RechercheChampsInternePtr("EVENEMENT", false)->DecompTailleMorceau("20, 280");
+        ancienne.RechercheChampsInternePtr("MARQUEURS", false)->asLibelleInterne = "ETI";
+        ancienne.Sauvegarde();
+    }
+    TGenealogie famille(tmp.path(), u"Famille");
+    const int32_t evenement = famille.Even("EVENEMENT", u"Foire" + Blancs(15) + u"aux bestiaux");
+    const int32_t marqueur = famille.Even("ETI", u"Branche ain\u00e9e");
+
+    TDefChpsCs defs(structure, UnicodeString(), false);
+    EXPECT_EQ(defs.RechercheChampsInternePtr("EVENEMENT", false)->TailleMorceau, (std::vector<int16_t>{100, 200}));
+    defs.AttacheGenealogie(famille.g);
+    const TEvenement relue(famille.g.FicEvens.get(), evenement);
+    EXPECT_EQ(relue.Enreg.Donnee, u"Foire" + Blancs(95) + u"aux bestiaux");
+    const TEvenement etiquette(famille.g.FicEvens.get(), marqueur);
+    EXPECT_EQ(etiquette.Enreg.LibelleChamps, AnsiString("MARQUEURS"));
+    EXPECT_EQ(etiquette.Enreg.Donnee, UnicodeString(u"Branche ain\u00e9e"));
+    EXPECT_TRUE(defs.RelaisEnAttente.empty());
+    EXPECT_FALSE(defs.MarqueursEnAttente);
+}
