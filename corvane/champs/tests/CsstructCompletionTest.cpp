@@ -1,5 +1,4 @@
 // The stored values of a field re-laid from older piece sizes to newer ones.
-#include "corvane/champs/Csstruct.h"
 #include "corvane/bdd/ModuleBDD.h"
 
 #include <QString>

@@ -195,3 +195,35 @@ TEST_F(ReloadFicDupliTest, EveryFamilyFillsItsListsFromTheStoredRows)
     EXPECT_EQ(Valeurs(g.FindInMapGestDupAll(7)), std::vector<UnicodeString>{u"Acte"});
     EXPECT_EQ(Valeurs(g.FindInMapGestDupAll(8)), std::vector<UnicodeString>{u"BMS"});
 }
+
+TEST(ReloadFicDupliLieux, ADeletedPlaceStillUsedIsActiveAgain)
+{
+    QTemporaryDir tmp;
+    TGestFichier g(UnicodeString(tmp.path()) + u"/Lieux.zkc/Lieux.prs", true, false, true, false, 0,
+                   TGestFichier::mcAucune, false, true, nullptr);
+    g.ModuleBDD->ACRDatabase.ExecSQL(QStringLiteral(
+        "CREATE TABLE Lieux_Genealogie (Id_Local INTEGER PRIMARY KEY AUTOINCREMENT, Id10 TEXT, Id12 TEXT, "
+        "Id13 TEXT, Id30 TEXT, Id31 TEXT, Id40 TEXT, Id41 TEXT, Id50 TEXT, Id51 TEXT, CommuneRattachement TEXT, "
+        "Donnee_origine TEXT, FicheSupprimee TEXT)"));
+    const auto lieu = [&g](const char16_t* commune) {
+        SLieuData l;
+        l.Commune = commune;
+        l.FicheSupprimee = u'O';
+        return WritePlace(*g.ModuleBDD, l, -1);
+    };
+    const int32_t tours = lieu(u"Tours");
+    const int32_t blois = lieu(u"Blois");
+    g.FicLieux = std::make_unique<TFicLieux>(&g);
+    TEvenement even(g.FicEvens.get(), 0);
+    even.Enreg.SetLibelleChamps("NAISSANCE");
+    even.Enreg.NoPersA = 1;
+    even.Enreg.Lieu = tours;
+    even.Enregistrement(-3, nullptr, -1, -1);
+
+    TDefChpsCs defs;
+    TFormPatienceMajDuplicat fenetre(nullptr);
+    g.FicEvens->ReloadFicDupli(fenetre, defs);
+    EXPECT_FALSE(TFicheLieu(g.FicLieux.get(), tours).Lieu.IsFicheSupprimee());
+    EXPECT_TRUE(TFicheLieu(g.FicLieux.get(), blois).Lieu.IsFicheSupprimee());
+    EXPECT_EQ(g.FicLieux->ClassementSansSuppr.size(), 1u);
+}
