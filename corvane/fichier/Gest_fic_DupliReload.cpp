@@ -17,17 +17,6 @@
 
 namespace {
 
-// Piece n (from 0) of a stored value, without its trailing blanks; a yes/no value is whole.
-UnicodeString Morceau(const TChpCs& chp, const UnicodeString& donnee, size_t n)
-{
-    if (chp.TypeChamp == TChpCs::tcCPB)
-        return donnee.Trim();
-    int debut = 1;
-    for (size_t i = 0; i < n && i < chp.TailleMorceau.size(); ++i)
-        debut += chp.TailleMorceau[i];
-    return donnee.SubString(debut, n < chp.TailleMorceau.size() ? chp.TailleMorceau[n] : 0).TrimRight();
-}
-
 // The lists of one field, each emptied the first time one of its pieces is met.
 class TListesDuChamp {
 public:
@@ -73,7 +62,7 @@ bool RechargeChamp(TGestFichier& gest, TFichier* fichier, const TChpCs& chp, boo
         const TLigne ligne(fichier, lignes[static_cast<size_t>(j - 1)]);
         for (size_t k = 0; k < chp.IndexFicDupli.size(); ++k)
             if (chp.IndexFicDupli[k] != 0)
-                listes.Ajoute(chp.IndexFicDupli[k], Morceau(chp, ligne.Enreg.Donnee, k));
+                listes.Ajoute(chp.IndexFicDupli[k], chp.GetMorceauNo(static_cast<int>(k) + 1, ligne.Enreg.Donnee));
     }
     courant.SetProgress(fenetre.pbCurrent, fenetre.pbCurrent->maximum());
     listes.Controle();

@@ -3,6 +3,10 @@
 #include "corvane/CorvaneStrings.h"
 #include "corvane/fichier/Gest_fic.h"
 #include "corvane/bdd/ModuleBDD.h"
+#include "corvane/champs/Csstruct.h"
+#include "corvane/index/FicPersons.h"
+#include "corvane/index/TabNomEquiv.h"
+#include "corvane/personne/Person.h"
 
 #include "platform/Codepage.h"
 #include "platform/Exceptions.h"
@@ -121,6 +125,32 @@ void TGestFichier::CreeMagasins(bool creation)
     cree(FicNoticesPat, creation);
     if (!Erreur)
         FicLieux = std::make_unique<TFicLieux>(this);
+    CreeDefinitions(creation);
+}
+
+void TGestFichier::CreeDefinitions(bool creation)
+{
+    if (Erreur)
+        return;
+    try {
+        DefChpsCs = std::make_unique<TDefChpsCs>(FabriqueNomFichier(tfStructure), GetDefaultFile(tfStructure), creation);
+    } catch (const std::exception&) {
+        // The field-definition file could not be written: the genealogy has no structure.
+        Erreur = true;
+        return;
+    }
+    if (ModuleBDD)
+        ModuleBDD->SetDefChpsCs(DefChpsCs.get());
+    TabNomEquiv = std::make_unique<TTabNomEquiv>(this, false);
+}
+
+void TGestFichier::CreePremierePersonne(int32_t noPers)
+{
+    TPerson premiere(FicPersons.get(), -3);
+    premiere.SetNom(u"X");
+    premiere.NouvelleFicheComplementaireChpsSimple();
+    premiere.Enregistrement(noPers, nullptr, false);
+    asNoStradoCujus = 1;
 }
 
 namespace {
@@ -171,6 +201,7 @@ void TGestFichier::OuvrirFichier(bool leger, bool toutEnUneFois)
         return;
     if (!(AncienFormat && leger && !toutEnUneFois) && !OuvreBaseDonnees(leger))
         return;
+    FicPersons = std::make_unique<TFicPersons>(this, false);
     if (AncienFormat)
         FicPersSuppr = std::make_unique<TFicPersSuppr>(this, false);
     LitIdGenea();
@@ -181,7 +212,6 @@ void TGestFichier::OuvrirFichier(bool leger, bool toutEnUneFois)
 
 void TGestFichier::NouveauFichier(int32_t premierePersonne)
 {
-    (void)premierePersonne;
     EnCreation = true;
     if (QFileInfo::exists(Repertoire)) {
         // The existing folder is never touched: the user is asked for another name.
@@ -205,8 +235,13 @@ void TGestFichier::NouveauFichier(int32_t premierePersonne)
         EnCreation = false;
         return;
     }
+    FicPersons = std::make_unique<TFicPersons>(this, true);
     CreeMagasins(true);
     FicXml = std::make_unique<TFicXml>(this, true);
+    const int32_t noPers = FicPersons->ReturnNewNum();
+    FicPersons->NoPersCujus = FicPersons->NoPersBaseArbre = noPers;
+    if (premierePersonne == 1 && noPers > 0)
+        CreePremierePersonne(noPers);
     SetStateCum(2);
     EcritureEntete();
     EnCreation = false;
@@ -235,7 +270,11 @@ void TGestFichier::DemandeAutreNom()
 
 int32_t TGestFichier::NombrePersonnes(bool exact)
 {
-    if (Erreur || !ModuleBDD)
+    if (Erreur)
+        return 0;
+    if (FicPersons && FicPersons->HandleFichier)
+        return std::max(FicPersons->NbPers - (FicPersSuppr ? FicPersSuppr->GetNbPersSuppr() : 0), 0);
+    if (!ModuleBDD)
         return 0;
     return std::max(ModuleBDD->CountPerson(exact), 0);
 }
@@ -244,6 +283,7 @@ void TGestFichier::FermerFichiers()
 {
     SansException([this] { delete ModuleBDD; });
     ModuleBDD = nullptr;
+    Detruit(FicPersons);
     Detruit(FicQualites);
     Detruit(FicParentes);
     Detruit(FicIllustrations);
@@ -256,12 +296,16 @@ void TGestFichier::FermerFichiers()
     Detruit(FicNotes);
     Detruit(FicNoticesPat);
     Detruit(FicLieux);
+    Detruit(DefChpsCs);
+    Detruit(TabNomEquiv);
     Detruit(FicXml);
 }
 
 void TGestFichier::EcritureEntete()
 {
     try {
+        if (FicPersons)
+            FicPersons->EcritureEntete();
         if (FicQualites)
             FicQualites->EcritureEntete();
         if (FicParentes)
@@ -280,7 +324,8 @@ void TGestFichier::EcritureEntete()
 void TGestFichier::Flush()
 {
     try {
-        for (TFichierEnreg* f : {FicQualites ? FicQualites->Fichier.get() : nullptr,
+        for (TFichierEnreg* f : {FicPersons ? FicPersons->HandleFichier.get() : nullptr,
+                                 FicQualites ? FicQualites->Fichier.get() : nullptr,
                                  FicParentes ? FicParentes->Fichier.get() : nullptr,
                                  FicExtPersons ? FicExtPersons->Fichier.get() : nullptr,
                                  FicPersSuppr ? FicPersSuppr->Fichier.get() : nullptr,
