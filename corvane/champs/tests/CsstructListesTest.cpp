@@ -226,3 +226,22 @@ TEST_F(CsstructListesTest, FilesFollowARenameAndACopy)
     EXPECT_FALSE(QFileInfo::exists(Fichier(117)));
     EXPECT_TRUE(QFileInfo::exists(tmp.path() + QStringLiteral("/Famille.zkc/Autre.r117")));
 }
+
+TEST_F(CsstructListesTest, TheGenealogysOwnSetKeepsItsListsUntilTheGenealogyCloses)
+{
+    {
+        auto g = Ouvre(true);
+        ASSERT_NE(g->GetDefChpsCs(), nullptr);
+        g->GetDefChpsCs()->AttacheGenealogie(*g);
+        ASSERT_NE(g->FindInMapGestDupAll(5), nullptr);
+        g->FindInMapGestDupAll(5)->AjoutElementListeGlobale(u"DUPONT");
+        g->FindInMapGestDupAll(2)->AjoutElementListeMRU(u"Tours");
+    }
+    EXPECT_TRUE(QFileInfo::exists(Fichier(5)));
+    TGestDupChn relue(nullptr);
+    relue.Restauration(Fichier(5));
+    int position = 0;
+    UnicodeString texte;
+    relue.ChargeElementListeGlobale(position, texte);
+    EXPECT_EQ(texte, UnicodeString(u"DUPONT"));
+}
