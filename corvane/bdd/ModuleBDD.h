@@ -28,6 +28,7 @@ class TEvenement;
 class TChpsSimple;
 class TSource;
 class TIllustration;
+class TChpCs;
 class TDefChpsCs;
 class TProgress;
 class TACRBulkInsert;
@@ -177,6 +178,34 @@ public:
     bool DeleteCoordGeo(int32_t lieu, const UnicodeString& lieuDit);
     // A new spelling of a lieu-dit of the place; refused when the place has that lieu-dit already.
     void UpdateSpellingAddress(int32_t lieu, const UnicodeString& nouveau, const UnicodeString& ancien);
+
+    // Pick lists of the value lists, appended to what the vector holds: surnames split at ";"
+    // and trimmed, first names split at blanks (persons above 0), the qualities and kinships
+    // that cited persons use.
+    void GetListPersNom(std::vector<UnicodeString>& texts);
+    void GetListPersPrenoms(std::vector<UnicodeString>& texts);
+    void GetListIdQualites(std::vector<long>& numbers);
+    void GetListIdParentes(std::vector<long>& numbers);
+    // Lieux-dits and place numbers of the rows of persons (NoPersA above 0), each once in
+    // ascending order; rows without a place give 0.
+    void GetListLieuDitEvent(std::vector<UnicodeString>& texts);
+    void GetListIdLieuEvent(std::vector<long>& numbers);
+    // The distinct texts of the sources, empty ones included; the addresses in the engine's order.
+    void GetListTypeSource(std::vector<UnicodeString>& texts);
+    void GetListDescrSources(std::vector<UnicodeString>& texts);
+    void GetListNumSources(std::vector<UnicodeString>& texts);
+    void GetListUrlSources(std::vector<UnicodeString>& texts);
+    // The rows of events (or of simple fields) of a label, in number order; the label is bound
+    // as a value, whatever characters it holds.
+    void GetListIdLibelle(const AnsiString& label, bool event, std::vector<int32_t>& ids);
+    // Every row of the field's label, events and simple fields alike, re-laid from the old piece
+    // sizes ("100, 200") to the new ones; the last piece is never resized. A narrower piece
+    // loses only blanks: a row whose text fills the removed columns keeps it, in the next piece.
+    void ModifChampsAvecLeLibelle(const TChpCs* field, const AnsiString& oldSizes, const AnsiString& newSizes);
+    static UnicodeString RelaieDonnee(const UnicodeString& data, int pieces, const AnsiString& oldSizes,
+                                      const AnsiString& newSizes);
+    // Every row of the old label takes the new one, in one statement.
+    void RenommeLibelleLignes(const AnsiString& oldLabel, const AnsiString& newLabel);
 
     // Information table.
     void MAJInfoChps(const AnsiString& key, const AnsiString& value);

@@ -19,6 +19,7 @@
 class TGestFichier;
 class TDefChpsCs;
 class TPerson;
+class TProgress;
 
 // A field that stands for a main field when that one is missing: a baptism for a birth. The
 // labels are internal labels; the display label may be empty.
@@ -152,6 +153,13 @@ public:
     // the number of labels given.
     static int GetEquivalencesCascades(const TDefChpsCs& defs, TStringList& resultat,
                                        const TStringList& libelles, bool cascade);
+
+    // Structure changes, with the other genealogy's definition of this label (the source): the
+    // rows of the label that the genealogy stores are converted and re-laid; rows numbered above
+    // a threshold came from the other genealogy and follow the source's layout.
+    void ChangementType(const TChpCs& source, TGestFichier* genealogie, int32_t seuilChpsSimple, int32_t seuilEvens);
+    void AjusteMorceauxChpsSimple(const TChpCs& source, TGestFichier* genealogie, int32_t seuil);
+    void AjusteMorceauxEvens(const TChpCs& source, TGestFichier* genealogie, int32_t seuil);
 
     // --- Summaries of stored values, summary sentences, and the field's values in a person.
     // Persons, places, sources and pictures are read from the genealogy passed in, afresh on every
@@ -323,6 +331,55 @@ public:
     TStringList CategoriesNotesEven;
     TStringList Intercalaires;  // "title$subtitle" of each media section
 
+    // --- Value lists and structure changes.
+    // The value lists of the genealogy that owns the set: `AttacheGenealogie` is called once by
+    // that genealogy after building the set, and loads every list unless it was opened without
+    // them; from then on the set saves and frees the lists at its destruction. The genealogy
+    // must destroy the set before its own stores (places, qualities, kinships).
+    ~TDefChpsCs();
+    // The stored rows that the completion of an older file re-lays or relabels are changed
+    // here, before the lists are loaded.
+    void AttacheGenealogie(TGestFichier& genealogie);
+    TGestFichier* Genealogie = nullptr;
+    struct TRelaiDonnees {
+        AnsiString Libelle;
+        AnsiString AnciennesTailles;
+        AnsiString NouvellesTailles;
+    };
+    std::vector<TRelaiDonnees> RelaisEnAttente;
+    bool MarqueursEnAttente = false;  // the rows of the old tags label "ETI" to relabel
+    TProgress* BarreSauvegarde = nullptr;  // shown while the lists are saved, when set
+
+    // Every piece gets its own list index; pieces without one get the next free ones.
+    void NumeroteIndiceIndexDupli();
+    // Creates the list of the index and reads its file; an index already loaded is left alone.
+    void ChargeGestDupChn(int indice);
+    void OpenMapGestDupAll();
+    // Each list replaces its file only once it is wholly written; raises the first failure
+    // after trying every list. A read-only genealogy writes nothing.
+    void SaveMapGestDupAll() const;
+    void DeleteMapGestDupAll();
+    // Files deleted, lists freed, and the values of the places, kinships and qualities inactive.
+    void SupprimeFichiersGestDup();
+    void ClearMapGestDupAll();
+    void RenommeFichiersGestDup(const UnicodeString& nouveauNom);
+    void DupliqueFichiersGestDup(const UnicodeString& nom, const UnicodeString& dossier);
+    // Every value list rebuilt from the stored persons, simple fields, events and sources, behind
+    // the waiting window.
+    void MajPersonMapGestDupAll();
+
+    // Another genealogy's structure taken over or merged in; true when this set changed. Stored
+    // rows numbered above the thresholds came from the other genealogy and follow its layout.
+    bool AjusteStructureFichier(bool reprise, const TDefChpsCs& autre, int32_t seuilChpsSimple, int32_t seuilEvens);
+    // The same without conversion of the stored rows; the set is saved.
+    bool MajStruct(bool reprise, const TDefChpsCs& autre);
+    AnsiString NouveauLibelleInterne(const AnsiString& libelle, const TDefChpsCs& autre) const;
+    // Value lists renumbered and reloaded, file saved: after any change of the definitions.
+    void PriseEnCompteModification();
+    AnsiString AbbreviationIntitule(const AnsiString& libelle) const;
+    bool IsSignatureExist() const;
+    void AjoutSignature();
+
 private:
     // The main definition whose internal label is exactly this one, without "#_EQ" matching.
     TChpCs* ChampInterneExact(const AnsiString& interne) const;
@@ -339,6 +396,9 @@ private:
     void MetEnPlaceFormesParDefaut();
     // Every set has the media section AUTRES; an empty list also gets the photos.
     void CompleteIntercalaires();
+    // The layouts of the general event and of the tags field; true when the set changed.
+    bool CompleteEvenement();
+    bool CompleteMarqueurs();
 };
 
 // The field definitions of a genealogy; null when it has none.

@@ -405,11 +405,8 @@ bool TDefChpsCs::Complete(bool depuisDefaut, bool ancienneDisposition)
         chp->DecompTailleMorceau("300");
         change = true;
     }
-    // The tags field came under another label; that one is renamed with the stored data.
-    if (!present("MARQUEURS") && !present("ETI")) {
-        ajoute("MARQUEURS");
-        change = true;
-    }
+    change = CompleteEvenement() || change;
+    change = CompleteMarqueurs() || change;
     change = MetAJourDisposition(present) || change;
     // The oldest files knew the standing-in events only through the equivalences.
     if (ancienneDisposition)
@@ -421,6 +418,53 @@ bool TDefChpsCs::Complete(bool depuisDefaut, bool ancienneDisposition)
     const bool tailles = UpdateAllSizeChamps();
     const bool phrases = UpdateAllExpressionsField();
     return change || tailles || phrases;
+}
+
+bool TDefChpsCs::CompleteEvenement()
+{
+    TChpCs* chp = ChampInterneExact("EVENEMENT");
+    if (!chp)
+        return false;
+    bool change = false;
+    // Each new layout re-lays the stored values of the field once the genealogy is attached.
+    const auto redispose = [this, chp, &change](const auto& modifie) {
+        const AnsiString avant = chp->RetTailleMorceauChn();
+        modifie();
+        change = true;
+        if (chp->RetTailleMorceauChn() != avant)
+            RelaisEnAttente.push_back({chp->asLibelleInterne, avant, chp->RetTailleMorceauChn()});
+    };
+    if (chp->asTagGedCom == AnsiString("_EVT") || chp->NbMorceaux == 1)
+        redispose([chp] {
+            Redecoupe(*chp, 2, "100, 200", "Intitulé, Donnée", "TYPE, ");
+            chp->asTagGedCom = "EVEN/_EVT";
+        });
+    const auto tailles = [chp](int16_t a, int16_t b) { return chp->TailleMorceau[0] == a && chp->TailleMorceau[1] == b; };
+    if (chp->NbMorceaux == 2 && (tailles(20, 280) || tailles(30, 270)))
+        redispose([chp] { chp->DecompTailleMorceau("100, 200"); });
+    return change;
+}
+
+bool TDefChpsCs::CompleteMarqueurs()
+{
+    TChpCs* chp = ChampInterneExact("MARQUEURS");
+    if (!chp) {
+        chp = ChampInterneExact("ETI");
+        if (!chp) {
+            CreatChpCs(ANSI(LigneStandard("MARQUEURS")).c_str());
+            return true;
+        }
+        // The tags field came under another label: its stored rows follow it.
+        chp->asLibelleInterne = "MARQUEURS";
+        MarqueursEnAttente = true;
+    } else if (chp->TypeChamp == TChpCs::tcCPT) {
+        return false;
+    }
+    chp->TypeChamp = TChpCs::tcCPT;
+    chp->asLibelleEcran = "Marqueurs";
+    chp->DecompTailleMorceau("300");
+    chp->DecompNomMorceaux(ANSI("Libellé").c_str());
+    return true;
 }
 
 bool TDefChpsCs::UpdateAllSizeChamps()

@@ -13,6 +13,8 @@
 class TChpCs;
 class TGestFichier;
 class TFicChpsSimple;
+class TDefChpsCs;
+class TFormPatienceMajDuplicat;
 
 class TChpsSimple {
 public:
@@ -106,6 +108,8 @@ public:
     void GetChpsSimpleParcours(TChpsSimple* chps);
     bool ChpsSimpleExistsForPerson(const AnsiString& libelle, int pers);
     bool FindChpsSimpleOfPerson(const AnsiString& libelle, int pers, TChpsSimple* chps);
+    // The value lists of the pieces of simple fields rebuilt from the stored rows.
+    void ReloadFicDupli(TFormPatienceMajDuplicat& fenetre, const TDefChpsCs& definitions);
 
     int32_t NbEnreg = 0;
     PFichierEnreg Fichier;

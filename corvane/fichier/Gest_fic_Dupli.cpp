@@ -8,40 +8,6 @@
 
 #include <algorithm>
 
-TEltDupWideChn::TEltDupWideChn(int32_t no, const UnicodeString& valeur, const UnicodeString& code,
-                               const UnicodeString& complement)
-    : No(no), Valeur(valeur), Code(code), Complement(complement)
-{
-    CalcMaj();
-}
-
-void TEltDupWideChn::CalcMaj()
-{
-    ValeurMaj = UpperANSIChaineAS(Valeur, 2);
-    CodeMaj = UpperANSIChaineAS(Code, 2);
-    ComplementMaj = UpperANSIChaineAS(Complement, 2);
-}
-
-int TEltDupWideChn::EltCmpAppro(const TEltDupWideChn& autre) const
-{
-    for (auto [a, b] : {std::pair{&ValeurMaj, &autre.ValeurMaj}, std::pair{&CodeMaj, &autre.CodeMaj},
-                        std::pair{&ComplementMaj, &autre.ComplementMaj}})
-        if (const int c = a->q().compare(b->q()))
-            return c < 0 ? -1 : 1;
-    return 0;
-}
-
-int TEltDupWideChn::EltCmp(const TEltDupWideChn& autre) const
-{
-    if (const int c = EltCmpAppro(autre))
-        return c;
-    for (auto [a, b] : {std::pair{&Valeur, &autre.Valeur}, std::pair{&Code, &autre.Code},
-                        std::pair{&Complement, &autre.Complement}})
-        if (const int c = a->q().compare(b->q()))
-            return c < 0 ? -1 : 1;
-    return 0;
-}
-
 namespace {
 
 // The texts of the 228-byte record are UTF-16; those of the 114-byte old record are 8-bit.
@@ -330,14 +296,18 @@ void TFicDupli::SaveAll()
 {
     if (!Fichier)
         return;
+    // The values are numbered again in their order: the positions of the old numbers would send
+    // each value written over another one in memory.
+    Index.clear();
     NbEnreg = 0;
     EcritureEntete();
     for (int i = 0; i < Table.GetNbElt(); ++i) {
-        TFicheDupli fiche(this, 0, false);
-        fiche.Elt = *Table.Lit(i);
-        if (fiche.Elt.No == 0)
+        TEltDupWideChn& elt = *Table.Lit(i);
+        if (elt.No == 0)
             continue;  // the blank element stands for "no value", never a record
-        ++NbEnreg;
+        elt.No = ++NbEnreg;
+        TFicheDupli fiche(this, 0, false);
+        fiche.Elt = elt;
         fiche.Enregistrement(NbEnreg, nullptr);
     }
     EcritureEntete();

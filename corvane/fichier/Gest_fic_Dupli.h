@@ -5,6 +5,7 @@
 
 #include "corvane/fichier/Gest_fic_FichierEnreg.h"
 #include "corvane/fichier/VectorTV.h"
+#include "corvane/listes/EltDupWideChn.h"
 #include "platform/UnicodeString.h"
 
 #include <cstdint>
@@ -12,26 +13,6 @@
 
 class TGestFichier;
 class TFicDupli;
-
-// A value-list element; stands in for the value lists' own until they land.
-class TEltDupWideChn {
-public:
-    TEltDupWideChn() = default;
-    TEltDupWideChn(int32_t no, const UnicodeString& valeur, const UnicodeString& code = UnicodeString(),
-                   const UnicodeString& complement = UnicodeString());
-    void Raz() { *this = TEltDupWideChn(); }
-    void CalcMaj();
-    UnicodeString Charge() const { return Valeur; }
-    bool IsFicheSupprimee() const { return Etat == 'O'; }
-    int EltCmp(const TEltDupWideChn& autre) const;
-    int EltCmpAppro(const TEltDupWideChn& autre) const;
-    bool operator<(const TEltDupWideChn& autre) const { return EltCmp(autre) < 0; }
-
-    int32_t No = 0;
-    char Etat = 'N';
-    UnicodeString Valeur, Code, Complement;
-    UnicodeString ValeurMaj, CodeMaj, ComplementMaj;
-};
 
 class TFicheDupli {
 public:

@@ -19,6 +19,8 @@ class TPerson;
 class TFicEvens;
 class TExtEvenement;
 class TFicExtEvens;
+class TDefChpsCs;
+class TFormPatienceMajDuplicat;
 
 class TEvenement {
 public:
@@ -282,6 +284,9 @@ public:
     void GetEvenParcours(TEvenement* even, int32_t no);
     bool EvenExistsForPerson(const AnsiString& libelle, int pers, int autre);
     bool FindEvenOfPerson(const AnsiString& libelle, TEvenement* even, int pers, int autre);
+    // The value lists of the pieces of events rebuilt from the stored rows, the places in use
+    // made active again and the lieux-dits listed again.
+    void ReloadFicDupli(TFormPatienceMajDuplicat& fenetre, const TDefChpsCs& definitions);
     // The birth (else the baptism) and the death (else the burial) of a person.
     bool FindEvenNaissOfPerson(TEvenement* even, int pers);
     bool FindEvenDecesOfPerson(TEvenement* even, int pers);

@@ -10,6 +10,7 @@
 
 class TGestFichier;
 class TFicSources;
+class TFormPatienceMajDuplicat;
 
 class TSource {
 public:
@@ -59,6 +60,8 @@ private:
 class TFicSources {
 public:
     TFicSources(TGestFichier* gest, bool creation);
+    // The value lists of source types, descriptions, numbers and addresses rebuilt.
+    void ReloadFicDupli(TFormPatienceMajDuplicat& fenetre);
     void LectureEntete();
     int32_t GetNbEnreg();
     int32_t ReturnNewNum();

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -360,8 +361,13 @@ TEST_F(DefChpsCsFichier, AnOlderTagsFieldIsNotDoubledByANewOne)
         set.Sauvegarde();
     }
     const TDefChpsCs set(Propre(), UnicodeString(), false);
-    EXPECT_EQ(Champ(set, "MARQUEURS"), nullptr);
-    EXPECT_NE(Champ(set, "ETI"), nullptr);
+    // The older field takes the current label: one tags field, never two.
+    EXPECT_EQ(Champ(set, "ETI"), nullptr);
+    ASSERT_NE(Champ(set, "MARQUEURS"), nullptr);
+    EXPECT_EQ(std::count_if(set.VecChpCs.begin(), set.VecChpCs.end(),
+                            [](const auto& chp) { return chp->asLibelleInterne == AnsiString("MARQUEURS"); }),
+              1);
+    EXPECT_TRUE(set.MarqueursEnAttente);
 }
 
 TEST_F(DefChpsCsFichier, AnEmptyPictureSectionIsFilledInWithoutRewritingTheFile)
