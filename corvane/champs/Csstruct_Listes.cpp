@@ -7,7 +7,7 @@
 #include "corvane/bdd/ModuleBDD.h"
 #include "corvane/fichier/Gest_fic.h"
 #include "corvane/index/FormPatienceMajDuplicat.h"
-#include "corvane/index/ReloadFicDupli.h"
+#include "corvane/index/FicPersons.h"
 #include "corvane/listes/GestDupChn.h"
 #include "platform/PersistStream.h"
 #include "platform/Progress.h"
@@ -221,7 +221,8 @@ void TDefChpsCs::MajPersonMapGestDupAll()
             barre->setValue(0);
         fenetre.show();
         // Each family runs whatever the earlier ones did: a cancelled window stops them at once.
-        ReloadFicDupliPersons(*Genealogie, fenetre);
+        if (Genealogie->FicPersons)
+            Genealogie->FicPersons->ReloadFicDupli(fenetre);
         if (Genealogie->FicChpsSimple)
             Genealogie->FicChpsSimple->ReloadFicDupli(fenetre, *this);
         if (Genealogie->FicEvens)

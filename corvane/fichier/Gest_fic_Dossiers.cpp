@@ -4,6 +4,7 @@
 // concerned, call one operation and destroy the object; the stores stay closed afterwards.
 #include "corvane/fichier/Gest_fic.h"
 #include "corvane/bdd/ModuleBDD.h"
+#include "corvane/champs/Csstruct.h"
 
 #include "platform/Exceptions.h"
 #include "platform/Progress.h"
@@ -11,10 +12,12 @@
 #include "ustrel/systeme/Psvdialogsvorz.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -89,11 +92,28 @@ int TGestFichier::RenommeGenealogie(const UnicodeString& nouveauNom)
     const UnicodeString nouveau = DossierVoisin(nouveauNom);
     if (!CheminsPossibles(TypesRenommes, nouveauNom, AjouteSlashSiNecessaire(nouveau)))
         return 1;
+    // The value lists are written and put under the new name while the set still knows them, and
+    // freed, so that closing does not write them again under the old name.
+    std::vector<int32_t> listes;
+    if (DefChpsCs) {
+        try {
+            DefChpsCs->SaveMapGestDupAll();
+        } catch (const std::exception&) {
+            return 1;
+        }
+        for (const auto& entree : MapGestDupAll)
+            listes.push_back(entree.first);
+        DefChpsCs->RenommeFichiersGestDup(nouveauNom);
+        DefChpsCs->DeleteMapGestDupAll();
+    }
     FermerFichiers();
     const UnicodeString ancien = SupprimeSlashSiNecessaire(Repertoire);
     // A rename never replaces an existing folder, not even an empty one.
     const bool renomme = !QFileInfo::exists(nouveau) && QDir().rename(ancien, nouveau);
     if (!renomme) {
+        for (const int32_t indice : listes)
+            QFile::rename(ComposeNomFichierGenealogie(tfListeValeurs, indice, nouveauNom, Repertoire, false),
+                          FabriqueNomFichier(tfListeValeurs, indice));
         OuvrirFichier(false, false);
         return 1;
     }
@@ -116,6 +136,15 @@ bool TGestFichier::DupliqueGenealogie(const UnicodeString& nouveauNom, const Uni
         QFileInfo::exists(ComposeNomFichierGenealogie(tfPersonnes, 0, nouveauNom, cible, false)))
         return false;
     QDir().mkpath(cible + u"Notices/");
+    if (DefChpsCs) {
+        // The copy takes the values typed since the lists were last written.
+        try {
+            DefChpsCs->SaveMapGestDupAll();
+        } catch (const std::exception&) {
+            return false;
+        }
+        DefChpsCs->DupliqueFichiersGestDup(nouveauNom, cible);
+    }
     FermerFichiers();
     for (const TTypeFichier type : TypesDupliques)
         DupliqueFichier(type, nouveauNom, cible);

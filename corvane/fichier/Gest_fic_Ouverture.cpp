@@ -141,6 +141,7 @@ void TGestFichier::CreeDefinitions(bool creation)
     }
     if (ModuleBDD)
         ModuleBDD->SetDefChpsCs(DefChpsCs.get());
+    DefChpsCs->AttacheGenealogie(*this);
     TabNomEquiv = std::make_unique<TTabNomEquiv>(this, false);
 }
 

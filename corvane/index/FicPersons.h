@@ -22,6 +22,7 @@
 #include <vector>
 
 class TFicPersons;
+class TFormPatienceMajDuplicat;
 class TGestFichier;
 class TPerson;
 class TableBinaire;
@@ -86,6 +87,10 @@ public:
     bool NoPersValide(int32_t noPers) const { return noPers <= NbPers; }
     // A new empty cache in place of the old one.
     void VideBufferPerson();
+    // The surname and first-name lists filled again from the stored persons, and the qualities
+    // and kinships that cited persons use made active again; the window's persons bar and current
+    // bar move, and a cancel stops between values, leaving what was rebuilt so far.
+    void ReloadFicDupli(TFormPatienceMajDuplicat& fenetre);
     // The last-write date and time of the old-format person file, as the packed file date;
     // untouched in the database format.
     void GetFileDateAndTime(uint32_t* date);

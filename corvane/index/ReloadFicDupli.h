@@ -1,6 +1,6 @@
 #pragma once
-// The value lists rebuilt from the stored persons: surnames and first names listed again, and
-// the qualities and kinships that cited persons use made active again.
+// A global value list filled again from the stored data, behind the waiting window that every
+// family of records moves in turn.
 
 #include "platform/UnicodeString.h"
 
@@ -8,12 +8,7 @@
 
 class QProgressBar;
 class TGestDupChn;
-class TGestFichier;
 class TFormPatienceMajDuplicat;
-
-// Moves the window's persons bar and current bar; stops between values when the window is
-// cancelled, leaving what was rebuilt so far (an interrupted name list unchecked).
-void ReloadFicDupliPersons(TGestFichier& genealogie, TFormPatienceMajDuplicat& fenetre);
 
 // One global list filled again with the values, the bar going from `debut` over `part`; false
 // when the window was cancelled before the end, the list then keeping what was added, unchecked.

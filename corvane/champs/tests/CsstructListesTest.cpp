@@ -160,6 +160,7 @@ TEST_F(CsstructListesTest, ReadOnlyGenealogyWritesNoList)
     garde.write(QByteArray("UTF-8\1\0\0\0\0\0\0\0\0\0\0\0", 17));
     garde.close();
     const QByteArray avant = Octets(Fichier(117));
+    const QByteArray noms = Octets(Fichier(5));
     {
         auto g = Ouvre(false, true);
         ASSERT_TRUE(g->IsReadOnly());
@@ -167,7 +168,7 @@ TEST_F(CsstructListesTest, ReadOnlyGenealogyWritesNoList)
         g->FindInMapGestDupAll(117)->AjoutElementListeMRU(u"perdu");
     }
     EXPECT_EQ(Octets(Fichier(117)), avant);
-    EXPECT_FALSE(QFileInfo::exists(Fichier(5)));
+    EXPECT_EQ(Octets(Fichier(5)), noms);
 }
 
 TEST_F(CsstructListesTest, AFailedSaveKeepsThePreviousFileAndTheOtherLists)

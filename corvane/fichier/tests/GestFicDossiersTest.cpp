@@ -1,6 +1,7 @@
 // Renaming, duplicating and deleting a genealogy folder as a whole; its pictures re-pointed to a
 // folder, and the picture files of its external folder sent to the trash.
 #include "corvane/fichier/Gest_fic.h"
+#include "corvane/listes/GestDupChn.h"
 
 #include "platform/MessageBox.h"
 #include "platform/Progress.h"
@@ -185,6 +186,62 @@ TEST_F(GestFicDossiersTest, DuplicatingNeverCopiesOverAnotherGenealogy)
     EXPECT_EQ(QFileInfo(racine + u"Martin.zkc/Martin.adb").size(), taille);
     // Refused before anything happened: the genealogy is still open.
     EXPECT_NE(g->FicChpsSimple, nullptr);
+}
+
+// A value typed into a surname list reaches the renamed folder or the copy under the new name; a
+// refused rename gives the list files back their old name.
+TEST_F(GestFicDossiersTest, ValueListsFollowTheGenealogyUnderItsNewName)
+{
+    constexpr int ListeNoms = 5;
+    const auto avecListes = [](const UnicodeString& chemin) {
+        return std::make_unique<TGestFichier>(chemin, false, false, true, false, 0, TGestFichier::mcAucune, false,
+                                              false, nullptr);
+    };
+    const auto contient = [&](const UnicodeString& chemin) {
+        auto g = avecListes(chemin);
+        const TGestDupChn* liste = g->FindInMapGestDupAll(ListeNoms);
+        if (!liste)
+            return false;
+        int n = -1;
+        UnicodeString texte;
+        liste->ChargeElementListeGlobale(n, texte);
+        for (int i = 0; i < n; ++i) {
+            int position = i;
+            liste->ChargeElementListeGlobale(position, texte);
+            if (texte == u"ROUSSEAU")
+                return true;
+        }
+        return false;
+    };
+    struct Cas {
+        const char* quoi;
+        int action;  // 0 rename, 1 duplicate, 2 rename onto an occupied folder
+        const char16_t* ouvrir;
+    };
+    for (const Cas& cas : {Cas{"renommer", 0, u"Martin.zkc/Martin.prs"}, Cas{"dupliquer", 1, u"Copie.zkc/Copie.prs"},
+                           Cas{"renommage refusé", 2, u"Dupont.zkc/Dupont.prs"}}) {
+        SCOPED_TRACE(cas.quoi);
+        QTemporaryDir dossier;
+        const UnicodeString base = UnicodeString(dossier.path()) + u"/";
+        auto g = std::make_unique<TGestFichier>(base + u"Dupont.zkc/Dupont.prs", true, false, true, false, 0,
+                                                TGestFichier::mcAucune, false, false, nullptr);
+        ASSERT_FALSE(g->Erreur);
+        ASSERT_NE(g->FindInMapGestDupAll(ListeNoms), nullptr);
+        g->FindInMapGestDupAll(ListeNoms)->AjoutElementListeGlobale(u"ROUSSEAU");
+        if (cas.action == 2)
+            Touche((QDir().mkpath(base + u"Martin.zkc"), base + u"Martin.zkc/autre.txt"));
+        if (cas.action == 1) {
+            ASSERT_TRUE(g->DupliqueGenealogie(u"Copie", UnicodeString()));
+        } else {
+            ASSERT_EQ(g->RenommeGenealogie(u"Martin") == 0, cas.action == 0);
+        }
+        g.reset();
+        EXPECT_TRUE(contient(base + cas.ouvrir));
+        if (cas.action == 0) {
+            EXPECT_FALSE(Existe(TGestFichier::ComposeNomFichierGenealogie(TGestFichier::tfListeValeurs, ListeNoms,
+                                                                           u"Dupont", base + u"Martin.zkc/", false)));
+        }
+    }
 }
 
 TEST_F(GestFicDossiersTest, DeletingRemovesTheFolder)

@@ -3,6 +3,7 @@
 #include "corvane/champs/Csstruct.h"
 #include "corvane/fichier/Gest_fic.h"
 #include "corvane/index/FormPatienceMajDuplicat.h"
+#include "corvane/index/FicPersons.h"
 #include "corvane/index/ReloadFicDupli.h"
 #include "corvane/listes/GestDupChn.h"
 #include "corvane/personne/Person.h"
@@ -145,7 +146,7 @@ TEST_F(ReloadFicDupliTest, PersonsGiveNamesAndReviveTheQualitiesInUse)
     g.FindInMapGestDupAll(5)->AjoutElementListeGlobale(u"OUBLIE");
 
     TFormPatienceMajDuplicat fenetre(nullptr);
-    ReloadFicDupliPersons(g, fenetre);
+    g.FicPersons->ReloadFicDupli(fenetre);
     EXPECT_EQ(Valeurs(g.FindInMapGestDupAll(5)), (std::vector<UnicodeString>{u"DUPONT", u"MARTIN"}));
     EXPECT_EQ(Valeurs(g.FindInMapGestDupAll(6)), (std::vector<UnicodeString>{u"Jean", u"Marie", u"Pierre"}));
     EXPECT_FALSE(TFicheDupli(g.FicQualites.get(), temoin, false).Elt.IsFicheSupprimee());
@@ -162,7 +163,7 @@ TEST_F(ReloadFicDupliTest, ACancelDuringSurnamesLeavesTheRestUntouched)
 
     TFormPatienceMajDuplicat fenetre(nullptr);
     AbandonAuPremierRegard(fenetre);
-    ReloadFicDupliPersons(g, fenetre);
+    g.FicPersons->ReloadFicDupli(fenetre);
     EXPECT_TRUE(Valeurs(g.FindInMapGestDupAll(5)).empty());
     EXPECT_EQ(Valeurs(g.FindInMapGestDupAll(6)), std::vector<UnicodeString>{u"Ancien"});
     EXPECT_EQ(fenetre.pbPers->value(), 0);

@@ -1,3 +1,4 @@
+#include "corvane/index/FicPersons.h"
 #include "corvane/index/ReloadFicDupli.h"
 
 #include "corvane/bdd/ModuleBDD.h"
@@ -81,8 +82,9 @@ bool RechargeListeGlobale(TGestDupChn* liste, const std::vector<UnicodeString>& 
     return true;
 }
 
-void ReloadFicDupliPersons(TGestFichier& genealogie, TFormPatienceMajDuplicat& fenetre)
+void TFicPersons::ReloadFicDupli(TFormPatienceMajDuplicat& fenetre)
 {
+    TGestFichier& genealogie = *Fichier;
     TModuleBDD* module = genealogie.ModuleBDD;
     if (!module)
         return;
