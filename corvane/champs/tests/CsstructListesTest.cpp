@@ -61,8 +61,11 @@ protected:
         return g;
     }
 
+    // A set of two fields attached to the genealogy, whose own set lets go of its lists first.
     std::unique_ptr<TDefChpsCs> Structure(TGestFichier& g)
     {
+        if (g.DefChpsCs)
+            g.DefChpsCs->DeleteMapGestDupAll();
         auto defs = std::make_unique<TDefChpsCs>();
         Ajoute(*defs, "PROFESSION", TChpCs::tcEC, {117, 118});
         Ajoute(*defs, "NOM", TChpCs::tcNom, {0});
@@ -144,12 +147,14 @@ TEST_F(CsstructListesTest, ListsAreLoadedOnceSavedAtTheEndAndReadBack)
 TEST_F(CsstructListesTest, WithoutValueListsNothingIsLoaded)
 {
     Ouvre(true).reset();
+    const QByteArray avant = Octets(Fichier(117));
     auto g = Ouvre(false, false, true);
     {
+        EXPECT_TRUE(g->MapGestDupAll.empty());
         auto defs = Structure(*g);
         EXPECT_TRUE(g->MapGestDupAll.empty());
     }
-    EXPECT_FALSE(QFileInfo::exists(Fichier(117)));
+    EXPECT_EQ(Octets(Fichier(117)), avant);
 }
 
 TEST_F(CsstructListesTest, ReadOnlyGenealogyWritesNoList)
