@@ -117,6 +117,7 @@ void TGestFichier::CreeMagasins(bool creation)
     cree(FicChpsSimple, creation);
     cree(FicExtEvens, creation);
     cree(FicEvens, creation);
+    cree(FicSosas, creation);
     cree(FicNotes, creation);
     cree(FicNoticesPat, creation);
     if (!Erreur)
@@ -181,7 +182,6 @@ void TGestFichier::OuvrirFichier(bool leger, bool toutEnUneFois)
 
 void TGestFichier::NouveauFichier(int32_t premierePersonne)
 {
-    (void)premierePersonne;
     EnCreation = true;
     if (QFileInfo::exists(Repertoire)) {
         // The existing folder is never touched: the user is asked for another name.
@@ -206,6 +206,8 @@ void TGestFichier::NouveauFichier(int32_t premierePersonne)
         return;
     }
     CreeMagasins(true);
+    if (premierePersonne == 1 && FicSosas)
+        FicSosas->EcritureNoStrado(premierePersonne, ZZ::ZZun());
     FicXml = std::make_unique<TFicXml>(this, true);
     SetStateCum(2);
     EcritureEntete();
@@ -253,6 +255,7 @@ void TGestFichier::FermerFichiers()
     Detruit(FicChpsSimple);
     Detruit(FicExtEvens);
     Detruit(FicEvens);
+    Detruit(FicSosas);
     Detruit(FicNotes);
     Detruit(FicNoticesPat);
     Detruit(FicLieux);

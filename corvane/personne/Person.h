@@ -15,6 +15,7 @@
 
 class TGestFichier;
 class TModuleBDD;
+class ZZ;
 
 class TPerson {
 public:
@@ -131,6 +132,11 @@ public:
 
     // The database module of the person's genealogy, or none.
     TModuleBDD* ModuleBDD() const;
+
+    // Sosa numbers.
+    // The smallest Sosa number among the children, read up to the first empty child slot; a
+    // child without a number or waiting for one does not count; 0 when no child has one.
+    ZZ InfNoStradoEnf() const;
 
 private:
     // Drops the loaded events without a year.

@@ -1,0 +1,120 @@
+// The walks that keep every person's smallest Sosa number. They climb the ancestry on a stack of
+// their own, father first: an ancestry of thousands of generations must not exhaust the thread's
+// stack.
+#include "corvane/index/FicSosas.h"
+#include "corvane/index/FicSosas_Interne.h"
+
+#include "corvane/conversion/AvancementSelCujus.h"
+#include "corvane/personne/Person.h"
+#include "ustrel/texte/G_nopers.h"
+
+#include <vector>
+
+namespace {
+
+// The parents of the person just read, pushed so that the father comes out first.
+template <typename TEtape, typename F>
+void EmpileParents(std::vector<TEtape>& pile, const TPerson& personne, F etapeDuParent)
+{
+    if (personne.Enreg.Mere.No != 0)
+        pile.push_back(etapeDuParent(personne.Enreg.Mere.No, false));
+    if (personne.Enreg.Pere.No != 0)
+        pile.push_back(etapeDuParent(personne.Enreg.Pere.No, true));
+}
+
+}  // namespace
+
+void TFicSosas::NumeroterPersNo(int32_t noPers, ZZ numero)
+{
+    struct TEtape {
+        int32_t NoPers;
+        ZZ Numero;
+    };
+    std::vector<TEtape> pile{{noPers, numero}};
+    while (!pile.empty()) {
+        TEtape etape = std::move(pile.back());
+        pile.pop_back();
+        if (FormAvancementSelCujus && etape.NoPers % 3 != 0) {
+            FormAvancementSelCujus->Set(etape.NoPers);
+            if (FormAvancementSelCujus->GetAbandonDemande())
+                break;
+        }
+        if (etape.NoPers == 0)
+            continue;
+        LectureNoStrado(etape.NoPers, &numeroStocke_);
+        // A number that is not greater stays, and so does the ancestry above it; -1 stops too.
+        if (!EstZeroSosa(numeroStocke_) && CompareSosa(numeroStocke_, etape.Numero) <= 0)
+            continue;
+        EcritureNoStrado(etape.NoPers, etape.Numero);
+        TPerson& personne = PersonneTravail();
+        LitPersonne(personne, etape.NoPers);
+        EmpileParents(pile, personne, [&etape](int32_t parent, bool pere) {
+            return TEtape{parent, RetSosaDuParent(etape.Numero, pere)};
+        });
+    }
+    Flush();
+}
+
+void TFicSosas::SpecNumeroterPersNo(int32_t noPers)
+{
+    std::vector<int32_t> pile{noPers};
+    while (!pile.empty() && !ApplicationSeTermine()) {
+        const int32_t p = pile.back();
+        pile.pop_back();
+        if (p == 0)
+            continue;
+        TPerson& personne = PersonneTravail();
+        LitPersonne(personne, p);
+        const ZZ enfant = personne.InfNoStradoEnf();
+        // A number derived from the children replaces the root's own 1.
+        numeroCalcule_ = p == NoPersCujus ? ZZ::ZZun() : ZZ();
+        if (!EstZeroSosa(enfant))
+            numeroCalcule_ = RetSosaDuParent(enfant, personne.Enreg.Sexe != 'F');
+        LectureNoStrado(p, &numeroStocke_);
+        const bool ecrit = EstMoinsUnSosa(numeroStocke_)
+            || (!EstZeroSosa(numeroCalcule_)
+                && (EstZeroSosa(numeroStocke_) || CompareSosa(numeroStocke_, numeroCalcule_) > 0));
+        if (!ecrit)
+            continue;
+        EcritureNoStrado(p, numeroCalcule_);
+        EmpileParents(pile, personne, [](int32_t parent, bool) { return parent; });
+    }
+    Flush();
+}
+
+void TFicSosas::Denumerote(int32_t noPers, int16_t& generation, bool enAttente)
+{
+    struct TEtape {
+        int32_t NoPers;
+        int32_t Generation;
+    };
+    ZZ valeur;
+    if (enAttente)
+        valeur = -1;
+    std::vector<TEtape> pile{{noPers, generation + 1}};
+    while (!pile.empty()) {
+        const TEtape etape = pile.back();
+        pile.pop_back();
+        LectureNoStrado(etape.NoPers, &numeroStocke_);
+        if (EstZeroSosa(numeroStocke_) || EstMoinsUnSosa(numeroStocke_) || etape.Generation > 150)
+            continue;
+        EcritureNoStrado(etape.NoPers, valeur);
+        TPerson& personne = PersonneTravail();
+        LitPersonne(personne, etape.NoPers);
+        EmpileParents(pile, personne, [&etape](int32_t parent, bool) {
+            return TEtape{parent, etape.Generation + 1};
+        });
+    }
+    Flush();
+}
+
+void TFicSosas::DenumeroterPersNo(int32_t noPers, bool enAttente)
+{
+    if (noPers == 0)
+        return;
+    const ZZ numero = LectureNoStrado(noPers);
+    if (EstZeroSosa(numero) || CompareSosa(numero, ZZ::ZZun()) == 0)
+        return;
+    int16_t generation = 0;
+    Denumerote(noPers, generation, enAttente);
+}
