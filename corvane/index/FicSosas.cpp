@@ -137,8 +137,59 @@ void TFicSosas::Flush()
         Fichier->Flush();
 }
 
+TFicSosas::TLot::TLot(TFicSosas& fichier) : fichier_(fichier)
+{
+    if (fichier_.memoire_ || !fichier_.Fichier)
+        return;
+    auto memoire = std::make_unique<TMemoire>();
+    const int64_t nb = int64_t(fichier_.NbPers()) + 1;
+    memoire->Octets.assign(static_cast<size_t>(nb * TailleEnreg), 0);
+    memoire->Modifies.assign(static_cast<size_t>(nb), false);
+    const int64_t aLire = std::min<int64_t>(fichier_.Fichier->Taille(), nb * TailleEnreg);
+    if (fichier_.LitOctets(0, memoire->Octets.data(), aLire))
+        fichier_.memoire_ = std::move(memoire);
+}
+
+TFicSosas::TLot::~TLot()
+{
+    std::unique_ptr<TMemoire> memoire = std::move(fichier_.memoire_);
+    if (!memoire)
+        return;
+    bool ok = true;
+    const size_t nb = memoire->Modifies.size();
+    for (size_t debut = 0; debut < nb;) {
+        if (!memoire->Modifies[debut]) {
+            ++debut;
+            continue;
+        }
+        size_t fin = debut;
+        while (fin < nb && memoire->Modifies[fin])
+            ++fin;
+        const int64_t taille = int64_t(fin - debut) * TailleEnreg;
+        ok = fichier_.Fichier->Ecrire(int64_t(debut) * TailleEnreg, memoire->Octets.data() + debut * TailleEnreg,
+                                      taille) == taille
+            && ok;
+        debut = fin;
+    }
+    fichier_.Gest->SetError(!ok);
+    fichier_.Flush();
+}
+
+char* TFicSosas::EnMemoire(int64_t position, int64_t taille)
+{
+    if (!memoire_ || taille != TailleEnreg || position < 0 || position % TailleEnreg != 0
+        || position + taille > static_cast<int64_t>(memoire_->Octets.size()))
+        return nullptr;
+    return memoire_->Octets.data() + position;
+}
+
 bool TFicSosas::LitOctets(int64_t position, char* tampon, int64_t taille)
 {
+    if (const char* enreg = EnMemoire(position, taille)) {
+        std::copy_n(enreg, taille, tampon);
+        Gest->SetError(false);
+        return true;
+    }
     // Fewer bytes than asked is the end of the file, not a failure.
     const int64_t lus = Fichier ? Fichier->Lire(position, tampon, taille) : -1;
     Gest->SetError(lus < 0);
@@ -147,6 +198,12 @@ bool TFicSosas::LitOctets(int64_t position, char* tampon, int64_t taille)
 
 bool TFicSosas::EcritOctets(int64_t position, const char* tampon, int64_t taille)
 {
+    if (char* enreg = EnMemoire(position, taille)) {
+        std::copy_n(tampon, taille, enreg);
+        memoire_->Modifies[static_cast<size_t>(position / TailleEnreg)] = true;
+        Gest->SetError(false);
+        return true;
+    }
     const int64_t ecrits = Fichier ? Fichier->Ecrire(position, tampon, taille) : -1;
     Gest->SetError(ecrits != taille);
     return ecrits == taille;

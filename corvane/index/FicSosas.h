@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QObject;
 class TFicSosas;
@@ -110,7 +111,27 @@ private:
     TPerson& PersonneTravail();
     int32_t NbPers() const;
 
+    // A full numbering keeps the records up to the highest person in memory and writes the ones
+    // it changed at its end, each run of neighbouring records in one write.
+    class TLot {
+    public:
+        explicit TLot(TFicSosas& fichier);
+        ~TLot();
+        TLot(const TLot&) = delete;
+        TLot& operator=(const TLot&) = delete;
+
+    private:
+        TFicSosas& fichier_;
+    };
+    struct TMemoire {
+        std::vector<char> Octets;
+        std::vector<bool> Modifies;
+    };
+    // The record in memory at that position, or null.
+    char* EnMemoire(int64_t position, int64_t taille);
+
     std::unique_ptr<TPerson> personneTravail_;
+    std::unique_ptr<TMemoire> memoire_;
     ZZ numeroCalcule_;
     ZZ numeroStocke_;
 };

@@ -1,13 +1,17 @@
-// The walks that keep every person's smallest Sosa number. They climb the ancestry on a stack of
-// their own, father first: an ancestry of thousands of generations must not exhaust the thread's
+// The walks that keep every person's smallest Sosa number. They climb the ancestry on a stack or
+// a queue of their own: an ancestry of thousands of generations must not exhaust the thread's
 // stack.
 #include "corvane/index/FicSosas.h"
 #include "corvane/index/FicSosas_Interne.h"
 
+#include "corvane/bdd/ModuleBDD.h"
 #include "corvane/conversion/AvancementSelCujus.h"
+#include "corvane/fichier/Gest_fic.h"
 #include "corvane/personne/Person.h"
+#include "platform/Exceptions.h"
 #include "ustrel/texte/G_nopers.h"
 
+#include <deque>
 #include <vector>
 
 namespace {
@@ -22,18 +26,58 @@ void EmpileParents(std::vector<TEtape>& pile, const TPerson& personne, F etapeDu
         pile.push_back(etapeDuParent(personne.Enreg.Pere.No, true));
 }
 
+// The persons of a full numbering are read under one read transaction: the engine takes its
+// locks once instead of once per person. Inside a transaction of the caller nothing changes.
+class TLectureGroupee {
+public:
+    explicit TLectureGroupee(TGestFichier& gest)
+    {
+        if (!gest.ModuleBDD || !gest.ModuleBDD->ACRDatabase.Connected())
+            return;
+        TACRConnection& connexion = gest.ModuleBDD->ACRDatabase.Connection();
+        if (connexion.InTransaction())
+            return;
+        try {
+            connexion.Exec(QStringLiteral("BEGIN"));
+            connexion_ = &connexion;
+        } catch (const Exception&) {
+        }
+    }
+    ~TLectureGroupee()
+    {
+        if (!connexion_)
+            return;
+        try {
+            connexion_->Commit();
+        } catch (const Exception&) {
+        }
+    }
+    TLectureGroupee(const TLectureGroupee&) = delete;
+    TLectureGroupee& operator=(const TLectureGroupee&) = delete;
+
+private:
+    TACRConnection* connexion_ = nullptr;
+};
+
 }  // namespace
 
+// The ancestry is walked in increasing number order, generation after generation and in each
+// generation the smaller numbers first: every person is written once, with its smallest number,
+// where a walk that climbs each line to its end first rewrites every person that a shorter line
+// reaches later, and all its ancestry with it. The numbers given are the same.
 void TFicSosas::NumeroterPersNo(int32_t noPers, ZZ numero)
 {
     struct TEtape {
         int32_t NoPers;
         ZZ Numero;
     };
-    std::vector<TEtape> pile{{noPers, numero}};
-    while (!pile.empty()) {
-        TEtape etape = std::move(pile.back());
-        pile.pop_back();
+    const TLot lot(*this);
+    const TLectureGroupee lecture(*Gest);
+    std::deque<TEtape> file;
+    file.push_back({noPers, std::move(numero)});
+    while (!file.empty()) {
+        const TEtape etape = std::move(file.front());
+        file.pop_front();
         if (FormAvancementSelCujus && etape.NoPers % 3 != 0) {
             FormAvancementSelCujus->Set(etape.NoPers);
             if (FormAvancementSelCujus->GetAbandonDemande())
@@ -48,11 +92,12 @@ void TFicSosas::NumeroterPersNo(int32_t noPers, ZZ numero)
         EcritureNoStrado(etape.NoPers, etape.Numero);
         TPerson& personne = PersonneTravail();
         LitPersonne(personne, etape.NoPers);
-        EmpileParents(pile, personne, [&etape](int32_t parent, bool pere) {
-            return TEtape{parent, RetSosaDuParent(etape.Numero, pere)};
-        });
+        for (const bool pere : {true, false}) {
+            const int32_t parent = pere ? personne.Enreg.Pere.No : personne.Enreg.Mere.No;
+            if (parent != 0)
+                file.push_back({parent, RetSosaDuParent(etape.Numero, pere)});
+        }
     }
-    Flush();
 }
 
 void TFicSosas::SpecNumeroterPersNo(int32_t noPers)
