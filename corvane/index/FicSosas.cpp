@@ -91,7 +91,8 @@ void TSosa::Lecture(int32_t noPers)
 {
     if (noPers != 0)
         NoPers = noPers;
-    TOctetsEnreg octets = OctetsDe(ZZ());
+    static const TOctetsEnreg zero = OctetsDe(ZZ());
+    TOctetsEnreg octets = zero;
     // A record past the end of the file keeps the bytes of 0.
     if (Fichier)
         Fichier->LitOctets(PositionEnreg(NoPers, TFicSosas::TailleEnreg), reinterpret_cast<char*>(octets.data()),
@@ -146,15 +147,17 @@ TFicSosas::TLot::TLot(TFicSosas& fichier) : fichier_(fichier)
     memoire->Octets.assign(static_cast<size_t>(nb * TailleEnreg), 0);
     memoire->Modifies.assign(static_cast<size_t>(nb), false);
     const int64_t aLire = std::min<int64_t>(fichier_.Fichier->Taille(), nb * TailleEnreg);
-    if (fichier_.LitOctets(0, memoire->Octets.data(), aLire))
+    if (fichier_.LitOctets(0, memoire->Octets.data(), aLire)) {
         fichier_.memoire_ = std::move(memoire);
+        proprietaire_ = true;
+    }
 }
 
 TFicSosas::TLot::~TLot()
 {
-    std::unique_ptr<TMemoire> memoire = std::move(fichier_.memoire_);
-    if (!memoire)
+    if (!proprietaire_)
         return;
+    std::unique_ptr<TMemoire> memoire = std::move(fichier_.memoire_);
     bool ok = true;
     const size_t nb = memoire->Modifies.size();
     for (size_t debut = 0; debut < nb;) {

@@ -111,8 +111,9 @@ private:
     TPerson& PersonneTravail();
     int32_t NbPers() const;
 
-    // A full numbering keeps the records up to the highest person in memory and writes the ones
-    // it changed at its end, each run of neighbouring records in one write.
+    // A walk keeps the records up to the highest person in memory and writes the ones it changed
+    // at its end, each run of neighbouring records in one write; a failed write is the walk's
+    // outcome in the error flag.
     class TLot {
     public:
         explicit TLot(TFicSosas& fichier);
@@ -122,6 +123,7 @@ private:
 
     private:
         TFicSosas& fichier_;
+        bool proprietaire_ = false;
     };
     struct TMemoire {
         std::vector<char> Octets;

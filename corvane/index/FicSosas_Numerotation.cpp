@@ -102,6 +102,7 @@ void TFicSosas::NumeroterPersNo(int32_t noPers, ZZ numero)
 
 void TFicSosas::SpecNumeroterPersNo(int32_t noPers)
 {
+    const TLot lot(*this);
     std::vector<int32_t> pile{noPers};
     while (!pile.empty() && !ApplicationSeTermine()) {
         const int32_t p = pile.back();
@@ -124,7 +125,6 @@ void TFicSosas::SpecNumeroterPersNo(int32_t noPers)
         EcritureNoStrado(p, numeroCalcule_);
         EmpileParents(pile, personne, [](int32_t parent, bool) { return parent; });
     }
-    Flush();
 }
 
 void TFicSosas::Denumerote(int32_t noPers, int16_t& generation, bool enAttente)
@@ -136,6 +136,7 @@ void TFicSosas::Denumerote(int32_t noPers, int16_t& generation, bool enAttente)
     ZZ valeur;
     if (enAttente)
         valeur = -1;
+    const TLot lot(*this);
     std::vector<TEtape> pile{{noPers, generation + 1}};
     while (!pile.empty()) {
         const TEtape etape = pile.back();
@@ -150,7 +151,6 @@ void TFicSosas::Denumerote(int32_t noPers, int16_t& generation, bool enAttente)
             return TEtape{parent, etape.Generation + 1};
         });
     }
-    Flush();
 }
 
 void TFicSosas::DenumeroterPersNo(int32_t noPers, bool enAttente)

@@ -231,6 +231,23 @@ TEST_F(FicSosasTest, FailedReadsAndWritesAreReportedThroughTheErrorFlag)
     EXPECT_FALSE(g->Erreur);
 }
 
+TEST_F(FicSosasTest, ANumberingWhoseRecordsCannotBeWrittenSaysSo)
+{
+    Personne(2, 'M');
+    Personne(1, 'M', 2);
+    Ecrit();
+    const QByteArray avant = Octets();
+    // The file can be read but not written, as on a full disc.
+    auto lecture = std::make_unique<QFile>(g->FabriqueNomFichier(TGestFichier::tfSosas));
+    ASSERT_TRUE(lecture->open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    f->Fichier = std::make_unique<TFichierEnreg>(std::move(lecture));
+    f->NumeroterPersNo(1, ZZ::ZZun());
+    EXPECT_TRUE(g->Erreur);
+    EXPECT_EQ(Octets(), avant);
+    f->SpecNumeroterPersNo(1);
+    EXPECT_TRUE(g->Erreur);
+}
+
 TEST_F(FicSosasTest, TheResetZeroesEveryRecordUpToTheHighestPersonAndKeepsTheOthers)
 {
     for (const int32_t nbPers : {1, 100, 101, 250}) {
