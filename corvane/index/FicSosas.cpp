@@ -301,13 +301,11 @@ int32_t TFicSosas::RechercheStrado2No(int32_t debut, const ZZ& numero, bool& aba
     }
 }
 
-bool TFicSosas::LitPersonne(TPerson& personne, int32_t noPers) const
+void TFicSosas::LitPersonne(TPerson& personne, int32_t noPers) const
 {
     personne.NouvelleFiche(noPers);
-    if (!Gest->ModuleBDD)
-        return false;
-    Gest->ModuleBDD->ReadPerson(&personne.Enreg, noPers);
-    return !personne.FicheSupprimee();
+    if (Gest->ModuleBDD)
+        Gest->ModuleBDD->ReadPerson(&personne.Enreg, noPers);
 }
 
 TPerson& TFicSosas::PersonneTravail()

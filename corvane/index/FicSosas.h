@@ -79,13 +79,18 @@ public:
     // Every record up to the highest person number becomes 0; records beyond it stay.
     void InitFichierStrado();
 
-    // Numbering walks.
+    // The person gets the number unless it bears one that is not greater (or -1), and its
+    // ancestry twice and twice plus one in turn.
     void NumeroterPersNo(int32_t noPers, ZZ numero);
+    // The person's number derived from its numbered children, carried up while numbers change;
+    // a pending person (-1) always gets one, 0 when no child has a number.
     void SpecNumeroterPersNo(int32_t noPers);
     void MsgSpecNumeroterPersNo(int32_t noPers) { SpecNumeroterPersNo(noPers); }
     void TraitementStradoFiche(int32_t noPers, ZZ, int32_t, int32_t) { SpecNumeroterPersNo(noPers); }
-    // At most 150 generations; generation is the caller's counter.
+    // The person and its ancestors lose their numbers, pending (-1) or for good (0), for at most
+    // 150 generations above the caller's counter; a person without number stops it.
     void Denumerote(int32_t noPers, int16_t& generation, bool enAttente);
+    // Denumerote from the person, unless it bears 0 or 1.
     void DenumeroterPersNo(int32_t noPers, bool enAttente);
 
     void Flush();
@@ -106,8 +111,8 @@ private:
     // genealogy's error flag.
     bool LitOctets(int64_t position, char* tampon, int64_t taille);
     bool EcritOctets(int64_t position, const char* tampon, int64_t taille);
-    // Reads person n into the person object; false when there is nothing to read it from.
-    bool LitPersonne(TPerson& personne, int32_t noPers) const;
+    // A person missing from the genealogy reads as a person without links.
+    void LitPersonne(TPerson& personne, int32_t noPers) const;
     TPerson& PersonneTravail();
     int32_t NbPers() const;
 
