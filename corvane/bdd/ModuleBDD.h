@@ -417,7 +417,7 @@ public:
     bool RepairQuestionOff = false;
     std::function<void(int tableCode)> OnRepairRequest;
     std::function<void(const UnicodeString& text, int overall, int engine)> OnRepairProgress;
-    // The repair question; the main program installs the window. Returns 1 "Continuer",
+    // The repair question, asked through its window unless replaced. Returns 1 "Continuer",
     // 2 "Restructurer", 0 closed; sets the check box state "Ne plus afficher le message".
     std::function<int(const UnicodeString& message, bool offerRestructure, bool& dontAskAgain)> AskRepair;
     int32_t NextIdEven = 0;

@@ -4,6 +4,7 @@
 #include "corvane/bdd/ModuleBDD.h"
 
 #include "corvane/fichier/Gest_fic.h"
+#include "corvane/index/FormAskRepairBDD.h"
 #include "platform/Codepage.h"
 #include "platform/acr/AcrError.h"
 #include "ustrel/systeme/Bo_disk.h"
@@ -52,7 +53,8 @@ TModuleBDD::TModuleBDD(TGestFichier* owner, const UnicodeString& path, const Ans
       ACRQuerySearch(&ACRDatabase),
       ACRQuerySelect(&ACRDatabase),
       Owner(owner),
-      Version(version)
+      Version(version),
+      AskRepair(DemandeReparationBDD)
 {
     const QString stamp = QString::number(Stamp());
     // The increment and the read of both names are one step: modules built at once by two

@@ -150,8 +150,10 @@ int TModuleBDD::WritePerson(TPerson::TEnregPublic* record, int number)
                 link.Ecrit(writer);
                 ++spouses;
             }
-        for (const auto& link : record->Enfants)
-            if (link.No > 0) {
+        // The header row (0) keeps its two numbers in their slots, whatever their values.
+        const int slotsEntete = number == 0 ? 2 : 0;
+        for (int i = 0; i < TPerson::NbEnfants; ++i)
+            if (const auto& link = record->Enfants[i]; link.No > 0 || i < slotsEntete) {
                 link.Ecrit(writer);
                 writer.WriteInt32(-1);
                 ++children;

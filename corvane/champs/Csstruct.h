@@ -6,6 +6,9 @@
 // Texts are cp1252. Comparisons of internal labels are exact and case-sensitive, except that a
 // label answers to a definition once every "#_EQ" has been taken out of it.
 
+#include "corvane/affichage/ChampBase.h"
+#include "corvane/fichier/Gest_fic_ChpsSimple.h"
+#include "corvane/fichier/Gest_fic_Evenement.h"
 #include "platform/AnsiString.h"
 #include "platform/StringList.h"
 
@@ -15,6 +18,7 @@
 
 class TGestFichier;
 class TDefChpsCs;
+class TPerson;
 
 // A field that stands for a main field when that one is missing: a baptism for a birth. The
 // labels are internal labels; the display label may be empty.
@@ -148,6 +152,76 @@ public:
     // the number of labels given.
     static int GetEquivalencesCascades(const TDefChpsCs& defs, TStringList& resultat,
                                        const TStringList& libelles, bool cascade);
+
+    // --- Summaries of stored values, summary sentences, and the field's values in a person.
+    // Persons, places, sources and pictures are read from the genealogy passed in, afresh on every
+    // call; a null genealogy leaves their texts empty.
+    enum EnumIdentifEvts {
+        IdentLibelleAbrege = 0, IdentSymbole = 1, IdentWingdings = 2, IdentLibelleEcran = 3, IdentFormeRedigee = 4
+    };
+    enum TTypeFields { FieldNone = 0, FieldSubject = 1, FieldPlace = 2, FieldDate = 3 };
+
+    // The text put in front of a date: abbreviation, symbol, Wingdings glyph, screen label or
+    // written form; a single blank for a kind that has none.
+    AnsiString RetourneIdentEven(int genre, bool feminin, bool deuxPoints) const;
+    // The pieces of a stored value, each cut at its end, joined by " - ".
+    UnicodeString ResumeDonnee(const UnicodeString& donnee) const;
+    // Certainty word of a filiation value; a value other than "N", "O" and "?" reads as the default.
+    AnsiString FormatChaine(const AnsiString& valeur) const;
+    AnsiString GetValParDefaut() const;
+    // Piece n (1-based) of a value, cut at its end; a number above the piece count reads piece 1.
+    UnicodeString GetMorceauNo(int n, const UnicodeString& valeur) const;
+    // Writes piece n into the value at its columns, blank-padded; the result is cut to capacity.
+    void SetMorceauNo(int n, const UnicodeString& morceau, UnicodeString& valeur, int capacite) const;
+    UnicodeString ChargeResumeEven(TEvenement::TEnreg& even, TGestFichier* gest, const TChampBase::TResumEven& options,
+                                   char sexe) const;
+    // The one-line summary of an event; the switches in order: written style, picture file name,
+    // no label, couple names, date qualifier, sources, cited persons, data first.
+    UnicodeString ResumeEven(TEvenement::TEnreg& even, TGestFichier* gest, char sexe, TChampBase::TStyle styleDate,
+                             TChampBase::TStyle styleLieu, bool redige, bool image, bool sansLibelle, bool couple,
+                             bool attribut, bool sources, bool persAssociees, bool donneeEnPremier) const;
+    UnicodeString ResumeChpSimple(const TChpsSimple::TEnreg& chps, TGestFichier* gest, bool couple) const;
+
+    // A French sentence for the event drawn from the field's pre-written ones ("#S" subject, "#D"
+    // date, "#L" place, groups of alternatives "|" and masculine/feminine variants "/"); the
+    // summary line when none fits. The relation tells whose event it is for the sheet's person.
+    UnicodeString GetResumEvenExpression(const TChampBase::TResumEven& options, TEvenement::TEnreg& even,
+                                         TGestFichier* gest, int relation, const TPerson& personne,
+                                         bool avecSujet) const;
+    UnicodeString ReplaceFieldByData(const UnicodeString& phrase, const TChampBase::TResumEven& options,
+                                     TEvenement::TEnreg& even, TGestFichier* gest, int relation,
+                                     const TPerson& personne) const;
+    static UnicodeString ReplaceAllSeparator(const UnicodeString& texte, const TEvenement::TEnreg& even,
+                                             TGestFichier* gest);
+    UnicodeString ReplaceFieldSubject(const UnicodeString& texte, const TEvenement::TEnreg& even, TGestFichier* gest,
+                                      int relation, const TPerson& personne) const;
+    static UnicodeString ReplaceFieldDate(const UnicodeString& texte, const TChampBase::TResumEven& options,
+                                          const TEvenement::TEnreg& even);
+    static UnicodeString ReplaceFieldPlace(const UnicodeString& texte, const TChampBase::TResumEven& options,
+                                           const TEvenement::TEnreg& even, TGestFichier* gest);
+    static UnicodeString AddBrothersParents(const TEvenement::TEnreg& even, TGestFichier* gest);
+    static AnsiString GetRelationType(int relation);
+    static UnicodeString GetFieldStr(int genre);
+    static TTypeFields GetFieldCode(const UnicodeString& texte);
+    static TTypeFields GetFirstField(const UnicodeString& phrase);
+    static bool HasField(int genre, const UnicodeString& phrase);
+    // Restarts this thread's draws of sentences, alternatives and subject forms from a seed.
+    static void InitHasardPhrases(uint32_t graine);
+
+    // The field's text in a person (or one sub-field of it); unchanged for a rank of -1 and for
+    // kinds that hold nothing in a person.
+    void GetDonPerson(TPerson& personne, UnicodeString& texte, TChampBase::TSousChamps sousChamp, long coupleNo,
+                      int rang) const;
+    // Stores an entered value, creating the field when the person lacks it; a rank of -1 finds the
+    // only one of the label, and several leave the person unchanged. A non-empty data text replaces
+    // an event's data. With sauve, the person is written.
+    void MajPerson(TPerson& personne, const UnicodeString& valeur, TChampBase::TSousChamps sousChamp, long coupleNo,
+                   int rang, bool sauve, const UnicodeString& donnee) const;
+
+private:
+    // Piece i (0-based) at its columns, cut at its end; empty past the end of the value.
+    UnicodeString Morceau(int i, const UnicodeString& valeur) const;
+    UnicodeString LibelleRedige(char sexe) const;
 };
 
 class TDefChpsCs {
@@ -266,3 +340,6 @@ private:
     // Every set has the media section AUTRES; an empty list also gets the photos.
     void CompleteIntercalaires();
 };
+
+// The field definitions of a genealogy; null when it has none.
+const TDefChpsCs* DefChpsCsGenealogie(const TGestFichier* gest);

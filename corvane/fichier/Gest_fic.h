@@ -32,7 +32,10 @@
 #include <memory>
 
 class QObject;
+class TDefChpsCs;
+class TFicPersons;
 class TModuleBDD;
+class TTabNomEquiv;
 class TProgress;
 
 // Path of a file of a genealogy: folder / name + folder extension / name + suffix.
@@ -181,6 +184,11 @@ public:
     // The persons' rows of the label change kind; they keep identifiers, labels, data and persons.
     void ConversionChpsSimpleEven(const AnsiString& libelle, TProgress* barre);
     void ConversionEvenChpsSimple(const AnsiString& libelle, TProgress* barre);
+    // Once per genealogy: the profession, title and decoration fields of older genealogies become
+    // events with data, their stored values with them. Nothing without field definitions.
+    void UpdateChpsProfession(TDefChpsCs* definitions);
+    void UpdateChpsTitre(TDefChpsCs* definitions);
+    void UpdateChpsDecoration(TDefChpsCs* definitions);
 
     // The place of an event by place display style; the country shown (empty for the default one).
     UnicodeString ChargeLieu(const TEvenement::TEnreg& even, int style, bool avecLieuDit) const;
@@ -268,6 +276,11 @@ public:
     std::unique_ptr<TFicNoticesPat> FicNoticesPat;
     std::unique_ptr<TFicLieux> FicLieux;
     std::unique_ptr<TFicXml> FicXml;
+    // The person file comes first: the stores after it read persons.
+    std::unique_ptr<TFicPersons> FicPersons;
+    std::unique_ptr<TDefChpsCs> DefChpsCs;
+    std::unique_ptr<TTabNomEquiv> TabNomEquiv;
+    TDefChpsCs* GetDefChpsCs() const { return DefChpsCs.get(); }
     // Old format only.
     std::unique_ptr<TFicExtPersons> FicExtPersons;
     std::unique_ptr<TFicPersSuppr> FicPersSuppr;
@@ -291,6 +304,10 @@ private:
     void CreeBaseDonnees();
     void LitIdGenea();
     void CreeMagasins(bool creation);
+    // The field definitions and the surname equivalences, handed to the database module.
+    void CreeDefinitions(bool creation);
+    // The first person of a new genealogy, "X".
+    void CreePremierePersonne(int32_t noPers);
     int32_t VersionDossier() const;
 };
 

@@ -1,6 +1,8 @@
 // Simple fields: the stored record of the 2009 edition.
 #include "corvane/fichier/Gest_fic.h"
 
+#include "corvane/champs/Csstruct.h"
+
 #include "platform/Codepage.h"
 #include "platform/Collation.h"
 
@@ -34,6 +36,28 @@ void TChpsSimple::TEnreg::SetNoConj(int32_t no, int32_t autre)
 void TChpsSimple::TEnreg::SetDonnee(const UnicodeString& texte)
 {
     Donnee = texte.SubString(1, TailleDonneeBDD);
+}
+
+void TChpsSimple::TEnreg::Set(const TChpCs* definition, TChampBase::TSousChamps partie, const UnicodeString& valeur)
+{
+    if (partie >= TChampBase::scMorceau && definition)
+        definition->SetMorceauNo(partie - TChampBase::scMorceau + 1, valeur, Donnee, TailleDonnee);
+}
+
+void TChpsSimple::TEnreg::Get(const TChpCs* definition, TChampBase::TSousChamps partie, UnicodeString& valeur) const
+{
+    if (partie >= TChampBase::scMorceau && definition)
+        valeur = definition->GetMorceauNo(partie - TChampBase::scMorceau + 1, Donnee);
+}
+
+AnsiString TChpsSimple::ResumeChpsSimple(const TChpCs** definition, bool couple)
+{
+    TGestFichier* gest = Owner ? Owner->Gest : GenealogieCourante();
+    const TDefChpsCs* definitions = DefChpsCsGenealogie(gest);
+    const TChpCs* chp = definitions ? definitions->RechercheChampsInternePtr(Enreg.LibelleChamps, false) : nullptr;
+    if (definition)
+        *definition = chp;
+    return chp ? ToAnsi(chp->ResumeChpSimple(Enreg, gest, couple)) : AnsiString();
 }
 
 void TChpsSimple::TEnreg::SetLibelleChamps(const AnsiString& libelle)

@@ -3,12 +3,14 @@
 // genealogy they are rows of the events table with Type 1; in a folder of the 2009 edition,
 // 132-byte records of the simple-fields file, only read.
 
+#include "corvane/affichage/ChampBase.h"
 #include "corvane/fichier/Gest_fic_FichierEnreg.h"
 #include "platform/AnsiString.h"
 #include "platform/UnicodeString.h"
 
 #include <cstdint>
 
+class TChpCs;
 class TGestFichier;
 class TFicChpsSimple;
 
@@ -30,6 +32,10 @@ public:
         void SetDonnee(const UnicodeString& texte);  // at most 300 characters kept
         void SetLibelleChamps(const AnsiString& libelle);  // at most 21 characters kept
         bool IsLibelleChamps(const AnsiString& libelle) const { return LibelleChamps == libelle; }
+        // Piece part - 69 of the data at the definition's columns; parts below 70 and a missing
+        // definition change nothing.
+        void Set(const TChpCs* definition, TChampBase::TSousChamps partie, const UnicodeString& valeur);
+        void Get(const TChpCs* definition, TChampBase::TSousChamps partie, UnicodeString& valeur) const;
 
         AnsiString LibelleChamps;
         UnicodeString Donnee;
@@ -61,6 +67,9 @@ public:
     // Persons outside the genealogy reset, a blank or ownerless field cleared; true when
     // something changed.
     bool VerifLienHorsFichier();
+    // The summary through the definition the label answers to in the genealogy's field
+    // definitions, which is handed back when asked; empty when none answers.
+    AnsiString ResumeChpsSimple(const TChpCs** definition, bool couple);
 
     TFicChpsSimple* Owner = nullptr;
     int32_t NoPersRang = -1;

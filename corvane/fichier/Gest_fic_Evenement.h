@@ -3,6 +3,7 @@
 // TEvenementTV of a person's sorted event vector, the events file TFicEvens and, for folders of
 // the 2009 edition, the extended events TExtEvenement / TFicExtEvens.
 
+#include "corvane/affichage/ChampBase.h"
 #include "corvane/fichier/Gest_fic_FichierEnreg.h"
 #include "corvane/fichier/Gest_fic_Liens.h"
 #include "platform/AnsiString.h"
@@ -12,7 +13,9 @@
 #include <cstdint>
 #include <utility>
 
+class TChpCs;
 class TGestFichier;
+class TPerson;
 class TFicEvens;
 class TExtEvenement;
 class TFicExtEvens;
@@ -77,10 +80,11 @@ public:
         void SetLibelleChamps(const AnsiString& libelle);  // at most 21 characters kept
         void SetDonnee(const UnicodeString& texte);        // at most 300 characters kept
         void SetLieuDit(const UnicodeString& texte);       // at most 50 characters kept
-        // One sub-field by its character code: '2' precision code, '3' calendar letter, '4' date
-        // text, '5' place number, '8' lieu-dit, '=' adds a picture.
-        void Set(char partie, const UnicodeString& valeur);
-        void Get(char partie, UnicodeString& valeur) const;
+        // One sub-field: 50 precision code, 51 calendar letter, 52 date text, 53 place number,
+        // 56 lieu-dit, 61 adds a picture, 70 + i piece i + 1 of the data at the definition's
+        // columns (nothing without a definition).
+        void Set(const TChpCs* definition, TChampBase::TSousChamps partie, const UnicodeString& valeur);
+        void Get(const TChpCs* definition, TChampBase::TSousChamps partie, UnicodeString& valeur) const;
 
         AnsiString ChargeActe(int style) const;
         // Precision code, date and place on one line: 210 town and year, 211 town and full date,
@@ -95,6 +99,14 @@ public:
         bool GeoCoordEmpty() const;
         // Forgets the position of the place and lieu-dit in the owner's genealogy.
         void DeleteCoord() const;
+
+        // Summaries through the definition the label answers to in the genealogy's field
+        // definitions, which is handed back when asked; empty when none answers.
+        UnicodeString ResumeEven(TGestFichier* gest, char sexe, const TChpCs** definition, TChampBase::TStyle styleDate,
+                                 TChampBase::TStyle styleLieu, bool redige, bool image, bool sansLibelle, bool couple,
+                                 bool attribut, bool sources, bool persAssociees, bool donneeEnPremier);
+        UnicodeString GetResumEvenExpression(const TChampBase::TResumEven& options, TGestFichier* gest, int relation,
+                                             const TPerson& personne, bool avecSujet);
 
         // Equality of what two events say (sources, notes, cited persons and pictures included).
         bool operator==(TEnreg autre);
@@ -172,6 +184,14 @@ public:
     void ChargerTableauxBDD();
 
     UnicodeString ChargeSources(int style, bool avecUrl);
+    // The event's note, heading by heading, each heading followed by "," and its text and ",".
+    UnicodeString ChargeNotes(int style);
+    // The record's summaries in the event's own genealogy.
+    UnicodeString ResumeEven(char sexe, const TChpCs** definition, TChampBase::TStyle styleDate,
+                             TChampBase::TStyle styleLieu, bool redige, bool image, bool sansLibelle, bool couple,
+                             bool attribut, bool sources, bool persAssociees, bool donneeEnPremier);
+    UnicodeString GetResumEvenExpression(const TChampBase::TResumEven& options, int relation, const TPerson& personne,
+                                         bool avecSujet);
     // Each cited person with its quality and kinship, then its identity line.
     UnicodeString ChargePersonnesCitees(int style);
     bool ExistSource(const UnicodeString& type, const UnicodeString& descriptif, bool exact,

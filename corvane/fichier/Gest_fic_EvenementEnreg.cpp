@@ -1,6 +1,8 @@
 // The stored event record: its three arrays of 50 slots (cited persons, sources, pictures),
 // kept packed, its sub-fields and its small texts.
 #include "corvane/fichier/Gest_fic.h"
+
+#include "corvane/champs/Csstruct.h"
 #include "corvane/fichier/StylesValeurs.h"
 
 #include "platform/Codepage.h"
@@ -297,28 +299,37 @@ void TEvenement::TEnreg::SetLieuDit(const UnicodeString& texte)
     LieuDit = texte.SubString(1, TailleLieuDit);
 }
 
-void TEvenement::TEnreg::Set(char partie, const UnicodeString& valeur)
+void TEvenement::TEnreg::Set(const TChpCs* definition, TChampBase::TSousChamps partie, const UnicodeString& valeur)
 {
     switch (partie) {
-    case '2': Date.SetActe(ToAnsi(valeur)); break;
-    case '3': Date.TypeCalend = valeur.IsEmpty() ? ' ' : static_cast<char>(ToAnsi(valeur.SubString(1, 1))[1]); break;
-    case '4': Date.SetDate(ToAnsi(valeur)); break;
-    case '5': Lieu = ToIntInString(ToAnsi(valeur), 1); break;
-    case '8': SetLieuDit(valeur); break;
-    case '=': AjoutIllustration(ToIntInString(ToAnsi(valeur), 1)); break;
-    default: break;
+    case TChampBase::scActe: Date.SetActe(ToAnsi(valeur)); break;
+    case TChampBase::scCalendrier:
+        Date.TypeCalend = valeur.IsEmpty() ? ' ' : static_cast<char>(ToAnsi(valeur.SubString(1, 1))[1]);
+        break;
+    case TChampBase::scDate: Date.SetDate(ToAnsi(valeur)); break;
+    case TChampBase::scLieu: Lieu = ToIntInString(ToAnsi(valeur), 1); break;
+    case TChampBase::scLieuDit: SetLieuDit(valeur); break;
+    case TChampBase::scIllustration: AjoutIllustration(ToIntInString(ToAnsi(valeur), 1)); break;
+    default:
+        if (partie >= TChampBase::scMorceau && definition) {
+            definition->SetMorceauNo(partie - TChampBase::scMorceau + 1, valeur, Donnee, TailleDonnee);
+        }
+        break;
     }
 }
 
-void TEvenement::TEnreg::Get(char partie, UnicodeString& valeur) const
+void TEvenement::TEnreg::Get(const TChpCs* definition, TChampBase::TSousChamps partie, UnicodeString& valeur) const
 {
     switch (partie) {
-    case '2': valeur = ToUnicode(Date.GetActe()); break;
-    case '3': valeur = ToUnicode(AnsiString(&Date.TypeCalend, Date.TypeCalend ? 1 : 0)); break;
-    case '4': valeur = ToUnicode(AnsiString(Date.Date)); break;
-    case '5': valeur = UnicodeString::IntToStr(Lieu); break;
-    case '8': valeur = LieuDit; break;
-    default: break;
+    case TChampBase::scActe: valeur = ToUnicode(Date.GetActe()); break;
+    case TChampBase::scCalendrier: valeur = ToUnicode(AnsiString(&Date.TypeCalend, Date.TypeCalend ? 1 : 0)); break;
+    case TChampBase::scDate: valeur = ToUnicode(AnsiString(Date.Date)); break;
+    case TChampBase::scLieu: valeur = UnicodeString::IntToStr(Lieu); break;
+    case TChampBase::scLieuDit: valeur = LieuDit; break;
+    default:
+        if (partie >= TChampBase::scMorceau && definition)
+            valeur = definition->GetMorceauNo(partie - TChampBase::scMorceau + 1, Donnee);
+        break;
     }
 }
 

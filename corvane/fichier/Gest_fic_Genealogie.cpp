@@ -2,6 +2,9 @@
 // creating and closing of its stores.
 #include "corvane/fichier/Gest_fic.h"
 #include "corvane/bdd/ModuleBDD.h"
+#include "corvane/champs/Csstruct.h"
+#include "corvane/index/FicPersons.h"
+#include "corvane/index/TabNomEquiv.h"
 
 #include "platform/DateTime.h"
 

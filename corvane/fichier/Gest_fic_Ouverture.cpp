@@ -3,6 +3,10 @@
 #include "corvane/CorvaneStrings.h"
 #include "corvane/fichier/Gest_fic.h"
 #include "corvane/bdd/ModuleBDD.h"
+#include "corvane/champs/Csstruct.h"
+#include "corvane/index/FicPersons.h"
+#include "corvane/index/TabNomEquiv.h"
+#include "corvane/personne/Person.h"
 
 #include "platform/Codepage.h"
 #include "platform/Exceptions.h"
@@ -122,6 +126,34 @@ void TGestFichier::CreeMagasins(bool creation)
     cree(FicNoticesPat, creation);
     if (!Erreur)
         FicLieux = std::make_unique<TFicLieux>(this);
+    CreeDefinitions(creation);
+}
+
+void TGestFichier::CreeDefinitions(bool creation)
+{
+    if (Erreur)
+        return;
+    try {
+        DefChpsCs = std::make_unique<TDefChpsCs>(FabriqueNomFichier(tfStructure), GetDefaultFile(tfStructure), creation);
+    } catch (const std::exception&) {
+        // The field-definition file could not be written: the genealogy has no structure.
+        Erreur = true;
+        return;
+    }
+    if (ModuleBDD)
+        ModuleBDD->SetDefChpsCs(DefChpsCs.get());
+    TabNomEquiv = std::make_unique<TTabNomEquiv>(this, false);
+}
+
+void TGestFichier::CreePremierePersonne(int32_t noPers)
+{
+    TPerson premiere(FicPersons.get(), -3);
+    premiere.SetNom(u"X");
+    premiere.NouvelleFicheComplementaireChpsSimple();
+    premiere.Enregistrement(noPers, nullptr, false);
+    asNoStradoCujus = 1;
+    if (FicSosas)
+        FicSosas->EcritureNoStrado(noPers, ZZ::ZZun());
 }
 
 namespace {
@@ -172,6 +204,7 @@ void TGestFichier::OuvrirFichier(bool leger, bool toutEnUneFois)
         return;
     if (!(AncienFormat && leger && !toutEnUneFois) && !OuvreBaseDonnees(leger))
         return;
+    FicPersons = std::make_unique<TFicPersons>(this, false);
     if (AncienFormat)
         FicPersSuppr = std::make_unique<TFicPersSuppr>(this, false);
     LitIdGenea();
@@ -205,10 +238,13 @@ void TGestFichier::NouveauFichier(int32_t premierePersonne)
         EnCreation = false;
         return;
     }
+    FicPersons = std::make_unique<TFicPersons>(this, true);
     CreeMagasins(true);
-    if (premierePersonne == 1 && FicSosas)
-        FicSosas->EcritureNoStrado(premierePersonne, ZZ::ZZun());
     FicXml = std::make_unique<TFicXml>(this, true);
+    const int32_t noPers = FicPersons->ReturnNewNum();
+    FicPersons->NoPersCujus = FicPersons->NoPersBaseArbre = noPers;
+    if (premierePersonne == 1 && noPers > 0)
+        CreePremierePersonne(noPers);
     SetStateCum(2);
     EcritureEntete();
     EnCreation = false;
@@ -237,7 +273,11 @@ void TGestFichier::DemandeAutreNom()
 
 int32_t TGestFichier::NombrePersonnes(bool exact)
 {
-    if (Erreur || !ModuleBDD)
+    if (Erreur)
+        return 0;
+    if (FicPersons && FicPersons->HandleFichier)
+        return std::max(FicPersons->NbPers - (FicPersSuppr ? FicPersSuppr->GetNbPersSuppr() : 0), 0);
+    if (!ModuleBDD)
         return 0;
     return std::max(ModuleBDD->CountPerson(exact), 0);
 }
@@ -246,6 +286,7 @@ void TGestFichier::FermerFichiers()
 {
     SansException([this] { delete ModuleBDD; });
     ModuleBDD = nullptr;
+    Detruit(FicPersons);
     Detruit(FicQualites);
     Detruit(FicParentes);
     Detruit(FicIllustrations);
@@ -259,12 +300,16 @@ void TGestFichier::FermerFichiers()
     Detruit(FicNotes);
     Detruit(FicNoticesPat);
     Detruit(FicLieux);
+    Detruit(DefChpsCs);
+    Detruit(TabNomEquiv);
     Detruit(FicXml);
 }
 
 void TGestFichier::EcritureEntete()
 {
     try {
+        if (FicPersons)
+            FicPersons->EcritureEntete();
         if (FicQualites)
             FicQualites->EcritureEntete();
         if (FicParentes)
@@ -283,7 +328,8 @@ void TGestFichier::EcritureEntete()
 void TGestFichier::Flush()
 {
     try {
-        for (TFichierEnreg* f : {FicQualites ? FicQualites->Fichier.get() : nullptr,
+        for (TFichierEnreg* f : {FicPersons ? FicPersons->HandleFichier.get() : nullptr,
+                                 FicQualites ? FicQualites->Fichier.get() : nullptr,
                                  FicParentes ? FicParentes->Fichier.get() : nullptr,
                                  FicExtPersons ? FicExtPersons->Fichier.get() : nullptr,
                                  FicPersSuppr ? FicPersSuppr->Fichier.get() : nullptr,

@@ -2,6 +2,7 @@
 #include "corvane/fichier/Gest_fic.h"
 #include "corvane/bdd/ModuleBDD.h"
 #include "corvane/fichier/StylesValeurs.h"
+#include "corvane/index/TabNomEquiv.h"
 
 #include "platform/Codepage.h"
 #include "platform/Exceptions.h"
@@ -77,17 +78,12 @@ struct TPlageAnnees {
     }
 };
 
-// Surnames and first names as compared: upper case without accents, first names one by one.
-std::vector<UnicodeString> Elements(const UnicodeString& texte, bool decoupe)
+// First names as compared: upper case without accents, one by one.
+std::vector<UnicodeString> Prenoms(const UnicodeString& texte)
 {
-    const UnicodeString majuscules = UpperANSIChaineAS(texte.Trim(), 2);
     std::vector<UnicodeString> liste;
-    if (!decoupe) {
-        liste.push_back(majuscules);
-        return liste;
-    }
     // Several blanks in a row make no empty first name, which would match any other.
-    for (const QString& mot : majuscules.q().split(u' ', Qt::SkipEmptyParts))
+    for (const QString& mot : UpperANSIChaineAS(texte.Trim(), 2).q().split(u' ', Qt::SkipEmptyParts))
         liste.push_back(UnicodeString(mot));
     return liste;
 }
@@ -121,18 +117,57 @@ bool Correspondent(const std::vector<UnicodeString>& liste1, const std::vector<U
     return false;
 }
 
-bool NomsDifferents(const TFichePersonne& p1, const TFichePersonne& p2, bool soundex)
+// A person's surname with the surnames its genealogy holds for equivalent.
+std::vector<UnicodeString> NomsEquivalents(const TTabNomEquiv& equivalences, const UnicodeString& nom)
 {
-    return !Correspondent(Elements(p1.Nom(), false), Elements(p2.Nom(), false), soundex)
-        || !Correspondent(Elements(p1.Prenoms(), true), Elements(p2.Prenoms(), true), soundex);
+    int nombre = 0;
+    std::vector<UnicodeString> liste;
+    for (const QString& equivalent : equivalences.GetNomEquiv(nom, nombre, true).q().split(u';', Qt::SkipEmptyParts))
+        liste.push_back(UnicodeString(equivalent));
+    return liste;
+}
+
+// Each genealogy's surname equivalences: its own table, or, for a genealogy opened without its
+// stores, the table read at most once for a comparison, and only when a surname is compared.
+class TEquivalencesComparees {
+public:
+    TEquivalencesComparees(TGestFichier& g1, TGestFichier& g2) : g1_(g1), g2_(g2) {}
+
+    std::vector<UnicodeString> Noms1(const UnicodeString& nom) { return NomsEquivalents(Table(g1_, equiv1_), nom); }
+    std::vector<UnicodeString> Noms2(const UnicodeString& nom)
+    {
+        return NomsEquivalents(&g2_ == &g1_ ? Table(g1_, equiv1_) : Table(g2_, equiv2_), nom);
+    }
+
+private:
+    static const TTabNomEquiv& Table(TGestFichier& g, std::unique_ptr<TTabNomEquiv>& lue)
+    {
+        if (g.TabNomEquiv)
+            return *g.TabNomEquiv;
+        if (!lue)
+            lue = std::make_unique<TTabNomEquiv>(&g, false);
+        return *lue;
+    }
+
+    TGestFichier& g1_;
+    TGestFichier& g2_;
+    std::unique_ptr<TTabNomEquiv> equiv1_;
+    std::unique_ptr<TTabNomEquiv> equiv2_;
+};
+
+bool NomsDifferents(const TFichePersonne& p1, const TFichePersonne& p2, TEquivalencesComparees& equiv, bool soundex)
+{
+    return !Correspondent(equiv.Noms1(p1.Nom()), equiv.Noms2(p2.Nom()), soundex)
+        || !Correspondent(Prenoms(p1.Prenoms()), Prenoms(p2.Prenoms()), soundex);
 }
 
 // The parents of both persons, when both have one, compared by the sound of their names.
-bool ParentsDifferents(TGestFichier& g1, const TLienPers& parent1, TGestFichier& g2, const TLienPers& parent2)
+bool ParentsDifferents(TGestFichier& g1, const TLienPers& parent1, TGestFichier& g2, const TLienPers& parent2,
+                       TEquivalencesComparees& equiv)
 {
     if (parent1.No <= 0 || parent2.No <= 0)
         return false;
-    return NomsDifferents(TFichePersonne(g1, parent1.No), TFichePersonne(g2, parent2.No), true);
+    return NomsDifferents(TFichePersonne(g1, parent1.No), TFichePersonne(g2, parent2.No), equiv, true);
 }
 
 }  // namespace
@@ -179,8 +214,9 @@ bool TGestFichier::CompareFichePers(int32_t noPers1, int32_t noPers2, bool compa
                 .Disjointe(TPlageAnnees::DeDate(p2.Naissance, p2.AvecNaissance))
             || TPlageAnnees::DeDate(p1.Deces, p1.AvecDeces).Disjointe(TPlageAnnees::DeDate(p2.Deces, p2.AvecDeces))))
         return true;
-    if (compareNoms && NomsDifferents(p1, p2, false))
+    TEquivalencesComparees equiv(*g1, *g2);
+    if (compareNoms && NomsDifferents(p1, p2, equiv, false))
         return true;
-    return ParentsDifferents(*g1, p1.Enreg->Pere, *g2, p2.Enreg->Pere)
-        || ParentsDifferents(*g1, p1.Enreg->Mere, *g2, p2.Enreg->Mere);
+    return ParentsDifferents(*g1, p1.Enreg->Pere, *g2, p2.Enreg->Pere, equiv)
+        || ParentsDifferents(*g1, p1.Enreg->Mere, *g2, p2.Enreg->Mere, equiv);
 }

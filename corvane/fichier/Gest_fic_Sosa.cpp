@@ -2,6 +2,7 @@
 #include "corvane/fichier/Gest_fic.h"
 
 #include "corvane/conversion/AvancementSelCujus.h"
+#include "corvane/index/FicPersons.h"
 
 #include <QApplication>
 
@@ -55,11 +56,12 @@ void TGestFichier::ReInitialisationFichierSosa(QObject* owner, int32_t noPers, i
         return;
     TFenetreNumerotation fenetre(owner);
     FicSosas->InitFichierStrado();
-    FicSosas->NoPersCujus = noPers;
+    if (FicPersons)
+        FicPersons->NoPersCujus = noPers;
     ZZ racine;
     racine = numero;
     FicSosas->NumeroterPersNo(noPers, racine);
     fenetre.Arrete();
-    FicSosas->NoStradoCujus = numero;
+    asNoStradoCujus = numero;
     EcritureEntete();
 }

@@ -5,6 +5,7 @@
 #include "corvane/bdd/ModuleBDD.h"
 #include "corvane/conversion/AvancementSelCujus.h"
 #include "corvane/fichier/Gest_fic.h"
+#include "corvane/index/FicPersons.h"
 #include "corvane/personne/Person.h"
 #include "platform/Exceptions.h"
 #include "ustrel/texte/Bo_chn1_Ages.h"
@@ -284,7 +285,7 @@ int32_t TFicSosas::RechercheStrado2No(int32_t debut, const ZZ& numero, bool& aba
         return 0;
     try {
         ZZ c;
-        c = NoStradoCujus;
+        c = asNoStradoCujus;
         const int32_t generations = CalculGen(numero) - CalculGen(c);
         int32_t p = debut;
         TPerson& personne = PersonneTravail();
@@ -303,17 +304,17 @@ int32_t TFicSosas::RechercheStrado2No(int32_t debut, const ZZ& numero, bool& aba
 
 void TFicSosas::LitPersonne(TPerson& personne, int32_t noPers) const
 {
-    personne.NouvelleFiche(noPers);
-    if (Gest->ModuleBDD)
-        Gest->ModuleBDD->ReadPerson(&personne.Enreg, noPers);
+    personne.Gest = Gest;
+    personne.FicPersons = Gest->FicPersons.get();
+    personne.Lecture(noPers);
 }
+
+int32_t TFicSosas::NoPersCujus() const { return Gest->FicPersons ? Gest->FicPersons->NoPersCujus : 0; }
 
 TPerson& TFicSosas::PersonneTravail()
 {
-    if (!personneTravail_) {
+    if (!personneTravail_)
         personneTravail_ = std::make_unique<TPerson>();
-        personneTravail_->Gest = Gest;
-    }
     return *personneTravail_;
 }
 

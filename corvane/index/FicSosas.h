@@ -8,6 +8,7 @@
 // Stored values: 0 no number, -1 waiting to be numbered again, a number, or the maximum-Sosa
 // marker ("Sosa Max") for a number of 2^180 or more, which the arithmetic cannot compute.
 //
+// The root person is the person file's, its number the process-wide asNoStradoCujus.
 // Owned by TGestFichier; main thread only. The numbering walks share the work person and are not
 // re-entrant. Every read and write reports its outcome through the genealogy's error flag.
 
@@ -95,11 +96,6 @@ public:
 
     void Flush();
 
-    // The root of the numbering: its person and its number. The person file keeps them in its
-    // header; the Sosa file holds the values the walks start from.
-    int32_t NoPersCujus = 1;
-    int32_t NoStradoCujus = 1;
-
     TGestFichier* Gest;
     PFichierEnreg Fichier;
 
@@ -115,6 +111,8 @@ private:
     void LitPersonne(TPerson& personne, int32_t noPers) const;
     TPerson& PersonneTravail();
     int32_t NbPers() const;
+    // The root person of the person file, which bears the root number asNoStradoCujus.
+    int32_t NoPersCujus() const;
 
     // A walk keeps the records up to the highest person in memory and writes the ones it changed
     // at its end, each run of neighbouring records in one write; a failed write is the walk's

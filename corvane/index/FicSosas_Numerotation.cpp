@@ -113,9 +113,9 @@ void TFicSosas::SpecNumeroterPersNo(int32_t noPers)
         LitPersonne(personne, p);
         const ZZ enfant = personne.InfNoStradoEnf();
         // A number derived from the children replaces the root's own 1.
-        numeroCalcule_ = p == NoPersCujus ? ZZ::ZZun() : ZZ();
+        numeroCalcule_ = p == NoPersCujus() ? ZZ::ZZun() : ZZ();
         if (!EstZeroSosa(enfant))
-            numeroCalcule_ = RetSosaDuParent(enfant, personne.Enreg.Sexe != 'F');
+            numeroCalcule_ = RetSosaDuParent(enfant, !personne.EstFemme());
         LectureNoStrado(p, &numeroStocke_);
         const bool ecrit = EstMoinsUnSosa(numeroStocke_)
             || (!EstZeroSosa(numeroCalcule_)

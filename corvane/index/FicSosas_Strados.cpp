@@ -4,6 +4,7 @@
 #include "corvane/index/FicSosas.h"
 #include "corvane/index/FicSosas_Interne.h"
 
+#include "corvane/index/FicPersons.h"
 #include "corvane/personne/Person.h"
 #include "ustrel/texte/Bo_chn1_Ages.h"
 #include "ustrel/texte/G_nopers.h"
@@ -73,8 +74,8 @@ private:
     void Parcourt()
     {
         ZZ racine;
-        racine = fichier_.NoStradoCujus;
-        std::vector<TEtape> pile{{fichier_.NoPersCujus, racine, 0}};
+        racine = asNoStradoCujus;
+        std::vector<TEtape> pile{{fichier_.NoPersCujus(), racine, 0}};
         while (!pile.empty() && !Arrete()) {
             const TEtape etape = std::move(pile.back());
             pile.pop_back();

@@ -1,12 +1,15 @@
 #include "corvane/index/TabNomEquiv.h"
 
+#include "corvane/bdd/ModuleBDD.h"
 #include "corvane/fichier/Gest_fic.h"
+#include "corvane/index/FicPersons.h"
 #include "corvane/personne/Person.h"
 #include "platform/Codepage.h"
 #include "platform/Collation.h"
 #include "platform/Exceptions.h"
 #include "platform/Progress.h"
 #include "ustrel/systeme/Bo_disk.h"
+#include "ustrel/systeme/Mymsgdialog.h"
 #include "ustrel/texte/Bo_chn1.h"
 
 #include <QDir>
@@ -15,6 +18,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -143,6 +147,58 @@ void InitialiseListeExceptions(TStringList& liste)
     liste.SetDelimiter(u',');
     liste.SetStrictDelimiter(true);
 }
+
+// The module's progress window seen as a progress sink; without a window installed, nothing is
+// shown and the work is never cancelled.
+class TProgressionFenetre final : public TProgress {
+public:
+    TProgressionFenetre()
+        : fenetre_(TModuleBDD::CreateFormProgress ? TModuleBDD::CreateFormProgress() : nullptr)
+    {
+        if (!fenetre_)
+            return;
+        fenetre_->SetCaption(u"\u00C9quivalences de noms");
+        fenetre_->SetCancelVisible(true);
+        fenetre_->OnCancel = [this] { annule_ = true; };
+        fenetre_->Show();
+    }
+    ~TProgressionFenetre() override
+    {
+        if (fenetre_)
+            fenetre_->Close();
+    }
+    TProgressionFenetre(const TProgressionFenetre&) = delete;
+    TProgressionFenetre& operator=(const TProgressionFenetre&) = delete;
+
+    void SetMax(int max) override
+    {
+        if (fenetre_)
+            fenetre_->SetMax(max);
+    }
+    // Each report lets the window handle its cancel button.
+    void SetPosition(int position) override
+    {
+        position_ = position;
+        if (!fenetre_)
+            return;
+        fenetre_->SetPosition(position);
+        fenetre_->ProcessMessages();
+    }
+    void SetMessage(const UnicodeString& message) override
+    {
+        if (!fenetre_)
+            return;
+        fenetre_->SetMessage(message);
+        fenetre_->ProcessMessages();
+    }
+    bool CancelRequested() const override { return annule_; }
+    int Position() const override { return position_; }
+
+private:
+    std::unique_ptr<TModuleBDD::TFormProgress> fenetre_;
+    bool annule_ = false;
+    int position_ = 0;
+};
 
 }  // namespace
 
@@ -501,4 +557,92 @@ int TTabNomEquiv::AuditEquivalencesDouteuses(TProgress* progression)
     }
     if (progression) progression->SetPosition(100);
     return retirees;
+}
+
+int TTabNomEquiv::ParcourtGenealogiePourSuggestions(TProgress* progression)
+{
+    if (!Owner || !Owner->FicPersons)
+        return 0;
+    TFicPersons* fichier = Owner->FicPersons.get();
+    const int32_t nbPers = fichier->NbPersEffective();
+    if (nbPers <= 0)
+        return 0;
+    if (progression) {
+        progression->SetMax(1000);
+        progression->SetPosition(0);
+    }
+    auto personne = std::make_unique<TPerson>(fichier, -3);
+    auto pere = std::make_unique<TPerson>(fichier, -3);
+    auto mere = std::make_unique<TPerson>(fichier, -3);
+    const size_t avant = Suggestions.size();
+    // The suggestion files are written once, after the walk, however it ends.
+    struct TDifferee {
+        bool& sauvegardeDifferee;
+        explicit TDifferee(bool& s) : sauvegardeDifferee(s) { sauvegardeDifferee = true; }
+        ~TDifferee() { sauvegardeDifferee = false; }
+    } differee(SauvegardeDifferee);
+    for (int32_t i = 1; i <= nbPers; ++i) {
+        if (progression) {
+            if (progression->CancelRequested())
+                break;
+            if (i % 256 == 0)
+                progression->SetPosition(static_cast<int>(int64_t{i} * 1000 / nbPers));
+        }
+        // Each person once, past the cache: a walk over the whole genealogy would only push out
+        // the persons that the windows are showing.
+        personne->Lecture(i, false, 0, false);
+        const int32_t noPere = personne->Enreg.Pere.No;
+        const int32_t noMere = personne->Enreg.Mere.No;
+        if (personne->FicheSupprimee() || (noPere == 0 && noMere == 0))
+            continue;
+        if (noPere > 0)
+            pere->Lecture(noPere, false, 0, true);
+        if (noMere > 0)
+            mere->Lecture(noMere, false, 0, true);
+        VerifierSuggestionEquivalence(personne.get(), noPere > 0 ? pere.get() : nullptr,
+                                      noMere > 0 ? mere.get() : nullptr);
+    }
+    if (progression)
+        progression->SetPosition(1000);
+    const int creees = static_cast<int>(Suggestions.size() - avant);
+    if (creees > 0)
+        SaveSuggestions();
+    return creees;
+}
+
+void TTabNomEquiv::AuditEtSuggestionsGlobales(bool afficherMessage, int* retirees, int* creees)
+{
+    int nbRetirees = 0;
+    int nbCreees = 0;
+    {
+        TProgressionFenetre fenetre;
+        fenetre.SetMax(100);
+        fenetre.SetMessage(u"Contr\u00F4le des \u00E9quivalences d\u00E9j\u00E0 install\u00E9es...");
+        fenetre.SetPosition(0);
+        nbRetirees = AuditEquivalencesDouteuses(&fenetre);
+        if (!fenetre.CancelRequested()) {
+            fenetre.SetMessage(u"Parcours de la g\u00E9n\u00E9alogie pour cr\u00E9er les suggestions...");
+            fenetre.SetPosition(0);
+            nbCreees = ParcourtGenealogiePourSuggestions(&fenetre);
+        }
+    }
+    if (nbRetirees > 0)
+        Sauvegarde();
+    else if (nbCreees > 0)
+        SaveSuggestions();
+    if (retirees)
+        *retirees = nbRetirees;
+    if (creees)
+        *creees = nbCreees;
+    if (!afficherMessage || (nbRetirees == 0 && nbCreees == 0))
+        return;
+    MyMessageDlg(u"Analyse des \u00E9quivalences de noms termin\u00E9e.\n\n" + UnicodeString::IntToStr(nbRetirees)
+                     + u" \u00E9quivalence(s) jug\u00E9e(s) douteuse(s) ont \u00E9t\u00E9 retir\u00E9e(s) de la table : "
+                       u"elles n'interviennent plus dans les recherches de personnes.\n"
+                     + UnicodeString::IntToStr(nbCreees)
+                     + u" nouvelle(s) suggestion(s) d'\u00E9quivalence ont \u00E9t\u00E9 cr\u00E9\u00E9e(s) en comparant le "
+                       u"nom de chaque personne \u00E0 celui de ses parents.\n\n"
+                       u"Ces propositions sont \u00E0 valider ou \u00E0 supprimer depuis la liste des suggestions "
+                       u"d'\u00E9quivalence.",
+                 mtInformation, mbOK);
 }

@@ -79,6 +79,13 @@ public:
     // Surname equivalences of names too unlike each other go back to the suggestions; returns
     // how many. Writes nothing: the caller saves.
     int AuditEquivalencesDouteuses(TProgress* progression);
+    // Checks every person with parents against its parents; returns the number of new
+    // suggestions, written once at the end.
+    int ParcourtGenealogiePourSuggestions(TProgress* progression);
+    // The audit, then, unless it was cancelled, the walk, behind the module's progress window;
+    // saves what changed and, when asked and anything changed, tells the user. The counters
+    // receive what was removed and created when given.
+    void AuditEtSuggestionsGlobales(bool afficherMessage, int* retirees, int* creees);
 
     TGestFichier* Owner;
     TTableEquiv EquivNoms;

@@ -6,6 +6,7 @@
 #include "corvane/champs/Csstruct.h"
 #include "corvane/fichier/Gest_fic.h"
 #include "corvane/bdd/ModuleBDD.h"
+#include "corvane/index/FicPersons.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -68,7 +69,7 @@ void ReporteSurEvenement(Fichier* fichier, const int32_t (&nos)[TEvenement::MaxT
 
 void TPerson::NouvelleFiche(int32_t noPers)
 {
-    NoPers = noPers;
+    NoPers = noPers == -3 && FicPersons ? FicPersons->ReturnNewNum() : noPers;
     Enreg = TEnregPublic();
     LiensEvenementCharges = LiensChpsSimpleCharges = LiensCitationCharges = false;
     ViderTables();

@@ -3,6 +3,7 @@
 // its parent record, and its events and simple fields loaded from the database on first use. The
 // person file grows around it later.
 
+#include "corvane/affichage/ChampBase.h"
 #include "corvane/fichier/Gest_fic_ChpsSimple.h"
 #include "corvane/fichier/Gest_fic_Evenement.h"
 #include "corvane/fichier/Gest_fic_Liens.h"
@@ -12,7 +13,9 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
+class TFicPersons;
 class TGestFichier;
 class TModuleBDD;
 class ZZ;
@@ -86,8 +89,36 @@ public:
     std::set<int32_t> IdEvenementsCharges;
     std::set<int32_t> IdChpsSimplesCharges;
 
+    // --- The person as the person file reads and writes it.
+    TPerson() = default;
+    // Number -3 gives an empty person on that file; another number reads that person.
+    TPerson(TFicPersons* fichier, int32_t noPers, bool complementaire = false, int mode = 0, bool cache = true);
+    // The person file the person belongs to; null outside one.
+    TFicPersons* FicPersons = nullptr;
+    // Reads a person (-2: the header) from the database, or from the old person file; through the
+    // person cache when asked, except the header. A person that is not there reads as deleted.
+    void Lecture(int32_t noPers, bool complementaire = false, int mode = 0, bool cache = false, bool idEvent = false);
+    // Writes the person under the number (-3: its own; -2: the header) to the file (null: its
+    // own); every number but -2 notes the genealogy's last write. False when nothing was written.
+    // The seven flags (the name-index update first) are the callers' own; none changes this write.
+    bool Enregistrement(int32_t noPers, TFicPersons* fichier = nullptr, bool = true, bool = true, bool = false,
+                        bool = false, bool = true, bool = true, bool = false);
+    bool EstHomme() const { return Enreg.Sexe == 'M'; }
+    bool EstFemme() const { return Enreg.Sexe == 'F'; }
+    // 1 man, 2 woman, 0 unknown.
+    int RgSexe() const { return EstHomme() ? 1 : EstFemme() ? 2 : 0; }
+    // Texts longer than the record holds are cut.
+    void SetNom(const UnicodeString& nom);
+    void SetPrenoms(const UnicodeString& prenoms);
+    void SetSexe(char sexe) { Enreg.Sexe = sexe; }
+    // Appends the children in slot order; the slots take the numbers in order, the rest emptied.
+    void GetVectorEnfants(std::vector<int32_t>& enfants) const;
+    void SetVectorEnfants(const std::vector<int32_t>& enfants);
+    int CompteNbConjoint() const;
+
     bool FicheSupprimee() const { return Enreg.FicheSupprimee == 'O'; }
     // Clears the record before a read of that person; the identifier tables are another person's.
+    // -3 takes a new number from the person file.
     void NouvelleFiche(int32_t noPers);
 
     // Empty the list, creating it when absent; the identifier tables are left alone.
@@ -132,6 +163,33 @@ public:
 
     // The database module of the person's genealogy, or none.
     TModuleBDD* ModuleBDD() const;
+
+    // --- Names, sex and the fields of the person by rank, as field definitions read and write them.
+    // Ranks are 1-based positions in the loaded lists; a couple number is the 1-based spouse slot
+    // of a couple field's other person, 0 for none.
+    // Sub-field 1 is the whole field; style 110 takes the particles off a surname; case 0 gives
+    // upper case with accents kept, 2 the text as entered.
+    UnicodeString ChargeNom(TChampBase::TSousChamps sousChamp, TChampBase::TStyle style,
+                            TChampBase::TCasse casse) const;
+    UnicodeString ChargePrenom(TChampBase::TSousChamps sousChamp, TChampBase::TStyle style,
+                               TChampBase::TCasse casse) const;
+    // First names and surname, or surname and first names, joined by a blank.
+    UnicodeString ChargeNomPrenom(bool nomEnPremier, TChampBase::TSousChamps sousChampNom,
+                                  TChampBase::TSousChamps sousChampPrenom, TChampBase::TStyle styleNom,
+                                  TChampBase::TStyle stylePrenom, TChampBase::TCasse casse) const;
+    // One character per event (simple field) of that label and couple number, whose code is its rank.
+    void InfoEven(const AnsiString& libelle, AnsiString& rangs, int coupleNo);
+    void InfoChpsSimple(const AnsiString& libelle, AnsiString& rangs, int coupleNo);
+    // Copy and replacement of the record of a rank; false for a rank the list does not hold.
+    bool EvenNo(int rang, TEvenement::TEnreg& even);
+    bool ChpsSimpleNo(int rang, TChpsSimple::TEnreg& chps);
+    bool MajEvenNo(int rang, const TEvenement::TEnreg& even);
+    bool MajChpsSimpleNo(int rang, const TChpsSimple::TEnreg& chps);
+    // An empty event of that label and couple number, written with the person.
+    void AjoutEvenVierge(const AnsiString& libelle, int coupleNo);
+    // An empty simple field of that label and couple number, stored at once when the person
+    // belongs to a genealogy.
+    void AjoutChpsSimpleViergeImmediatDisque(const AnsiString& libelle, int coupleNo);
 
     // Sosa numbers.
     // The smallest Sosa number among the children, read up to the first empty child slot; a

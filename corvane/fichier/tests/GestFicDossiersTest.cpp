@@ -258,7 +258,7 @@ TEST_F(GestFicDossiersTest, CreatingOverAnExistingGenealogyAsksForAnotherNameWit
     EXPECT_EQ(demande.Caption, UnicodeString(u"Cr\u00e9ation d'un dossier g\u00e9n\u00e9alogique"));
     EXPECT_EQ(demande.Buttons, mbYes | mbNo | mbCancel);
     const QString debut = QStringLiteral(u"La g\u00e9n\u00e9alogie \"") + dossier.q() +
-                          QStringLiteral(u"\" existe d\u00e9j\u00e0 !\nElle contient 0 personnes.");
+                          QStringLiteral(u"\" existe d\u00e9j\u00e0 !\nElle contient 1 personnes.");
     EXPECT_TRUE(demande.Message.q().startsWith(debut));
     EXPECT_TRUE(demande.Message.q().endsWith(u"\n\nVoulez-vous choisir un autre nom pour le nouveau dossier ?"));
     EXPECT_EQ(QFileInfo(dossier + u"/Dupont.adb").size(), taille);

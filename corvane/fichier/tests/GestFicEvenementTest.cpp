@@ -112,20 +112,20 @@ TEST(GestFicEvenementTest, EmptyingKeepsSourcesAndCitedPersonsOnRequestOnly)
 TEST(GestFicEvenementTest, SubFieldsAndPrecisionCodes)
 {
     TEvenement::TEnreg e = EnregCharge();
-    e.Set('3', u"");
+    e.Set(nullptr, '3', u"");
     EXPECT_EQ(e.Date.TypeCalend, ' ');
-    e.Set('5', u"12");
+    e.Set(nullptr, '5', u"12");
     EXPECT_EQ(e.Lieu, 12);
-    e.Set('2', u"CA");
-    e.Set('4', u"01/02/1900");
-    e.Set('8', u"Le Bourg");
-    e.Set('=', u"8");
+    e.Set(nullptr, '2', u"CA");
+    e.Set(nullptr, '4', u"01/02/1900");
+    e.Set(nullptr, '8', u"Le Bourg");
+    e.Set(nullptr, '=', u"8");
     UnicodeString v;
-    e.Get('4', v);
+    e.Get(nullptr, '4', v);
     EXPECT_EQ(v, UnicodeString(u"01/02/1900"));
-    e.Get('8', v);
+    e.Get(nullptr, '8', v);
     EXPECT_EQ(v, UnicodeString(u"Le Bourg"));
-    e.Get('5', v);
+    e.Get(nullptr, '5', v);
     EXPECT_EQ(v, UnicodeString(u"12"));
     EXPECT_EQ(e.Illustration(0), 8);
 

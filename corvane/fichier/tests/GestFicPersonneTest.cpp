@@ -3,6 +3,7 @@
 #include "corvane/bdd/ModuleBDD.h"
 #include "corvane/personne/Person.h"
 #include "corvane/fichier/StylesValeurs.h"
+#include "corvane/index/TabNomEquiv.h"
 
 #include "platform/Exceptions.h"
 
@@ -204,6 +205,41 @@ TEST_F(GestFicPersonneTest, FathersAreComparedBySoundWhenBothAreKnown)
     EXPECT_FALSE(g->CompareFichePers(1, 2, false, false, false, nullptr, nullptr, false));
     EXPECT_TRUE(g->CompareFichePers(1, 3, false, false, false, nullptr, nullptr, false));
     EXPECT_FALSE(g->CompareFichePers(1, 4, false, false, false, nullptr, nullptr, false));
+}
+
+TEST_F(GestFicPersonneTest, SurnamesAndFathersSurnamesMatchThroughTheirEquivalents)
+{
+    Personne(10, u"Martin", u"Louis");
+    Personne(11, u"Zyx", u"Louis");
+    Personne(1, u"Dupont", u"Jean", 10);
+    Personne(2, u"Lefebvre", u"Jean", 11);
+    // Neither the surnames nor the fathers' surnames sound alike.
+    EXPECT_TRUE(g->CompareFichePers(1, 2, true, false, false, nullptr, nullptr, false));
+    EXPECT_TRUE(g->CompareFichePers(1, 2, false, false, false, nullptr, nullptr, false));
+
+    TTabNomEquiv& equivalences = *g->TabNomEquiv;
+    ASSERT_TRUE(equivalences.AjouteUneEquiv(u"DUPONT", u"LEFEBVRE", true));
+    equivalences.Sauvegarde();
+    EXPECT_TRUE(g->CompareFichePers(1, 2, true, false, false, nullptr, nullptr, false));
+    ASSERT_TRUE(equivalences.AjouteUneEquiv(u"MARTIN", u"ZYX", true));
+    equivalences.Sauvegarde();
+    EXPECT_FALSE(g->CompareFichePers(1, 2, true, false, false, nullptr, nullptr, false));
+
+    // A person of another genealogy is expanded by that genealogy's own equivalences.
+    QTemporaryDir autreDossier;
+    TGestFichier autre(UnicodeString(autreDossier.path()) + u"/Autre.zkc/Autre.prs", true, false, true, false, 0,
+                       TGestFichier::mcAucune, false, true, nullptr);
+    ASSERT_FALSE(autre.Erreur);
+    TPerson::TEnregPublic p;
+    std::copy_n(u"Dupond", 6, p.Nom);
+    std::copy_n(u"Jean", 4, p.Prenoms);
+    ASSERT_EQ(autre.ModuleBDD->WritePerson(&p, 1), 1);
+    EXPECT_TRUE(g->CompareFichePers(1, 1, true, false, true, nullptr, &autre, false));
+    TTabNomEquiv& siennes = *autre.TabNomEquiv;
+    ASSERT_TRUE(siennes.AjouteUneEquiv(u"DUPOND", u"DUPONT", true));
+    siennes.Sauvegarde();
+    EXPECT_FALSE(g->CompareFichePers(1, 1, true, false, true, nullptr, &autre, false));
+    EXPECT_FALSE(g->CompareFichePers(1, 1, true, true, false, &autre, nullptr, false));
 }
 
 TEST_F(GestFicPersonneTest, LinksOutsideTheGenealogyAreReset)

@@ -4,6 +4,7 @@
 
 #include "corvane/bdd/ModuleBDD.h"
 #include "corvane/fichier/Gest_fic.h"
+#include "corvane/index/FicPersons.h"
 #include "corvane/personne/Person.h"
 #include "platform/RecordFields.h"
 #include "ustrel/texte/G_nopers.h"
@@ -340,7 +341,7 @@ TEST_F(FicSosasTest, ANumberDerivedFromTheChildrenClimbsWhileItChanges)
     }
     // The root without numbered children computes 1.
     f->InitFichierStrado();
-    f->NoPersCujus = 1;
+    g->FicPersons->NoPersCujus = 1;
     f->SpecNumeroterPersNo(1);
     EXPECT_EQ(Texte(1), "1");
 }
@@ -459,11 +460,11 @@ TEST_F(FicSosasTest, ThePersonOfANumberIsFoundAlongItsPath)
         {"1", 1, 1}, {"13", 1, 31}, {"6", 1, 30}, {"13", 2, 0}, {"12", 1, 0}, {"4", 1, 0}, {"0", 1, 0},
     };
     for (const Cas& c : cas) {
-        f->NoStradoCujus = c.racine;
+        asNoStradoCujus = c.racine;
         bool abandon = false;
         EXPECT_EQ(f->RechercheStrado2No(1, Nombre(c.numero), abandon), c.attendu) << c.numero << " " << c.racine;
     }
-    f->NoStradoCujus = 1;
+    asNoStradoCujus = 1;
     bool abandon = false;
     EXPECT_EQ(f->RechercheStrado2No(1, Marqueur(), abandon), 0);
     abandon = true;
@@ -621,12 +622,12 @@ TEST_F(FicSosasTest, AFullRenumberingStartsFromTheChosenRootAndItsNumber)
     Ecrit();
     Ecrit(1, "1");
     g->ReInitialisationFichierSosa(nullptr, 2, 5);
-    EXPECT_EQ(f->NoPersCujus, 2);
-    EXPECT_EQ(f->NoStradoCujus, 5);
+    EXPECT_EQ(g->FicPersons->NoPersCujus, 2);
+    EXPECT_EQ(asNoStradoCujus, 5);
     for (const auto& [no, texte] : std::map<int32_t, const char*>{{1, ""}, {2, "5"}, {3, "10"}, {4, "11"}})
         EXPECT_EQ(Texte(no), texte) << no;
     g->ReInitialisationFichierSosa(nullptr, 1);
-    EXPECT_EQ(f->NoStradoCujus, 1);
+    EXPECT_EQ(asNoStradoCujus, 1);
     EXPECT_EQ(Texte(4), "5");
     EXPECT_EQ(g->RetourneChnMinPers(4, true, false, true, false), UnicodeString(u" \t>"));
     EXPECT_EQ(g->RetourneChnMinPers(4, false, false, true, false), UnicodeString(u" "));

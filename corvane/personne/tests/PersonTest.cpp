@@ -111,6 +111,8 @@ protected:
         ASSERT_FALSE(g->Erreur);
         ASSERT_NE(g->ModuleBDD, nullptr);
         g->ModuleBDD->SetNameBDD("ThreadPrincipale");
+        // The tests hand the module their own field definitions when they want them.
+        g->ModuleBDD->SetDefChpsCs(nullptr);
         definitions.CreatChpCs("RECENSEMENT\tRecensement\tES")->EvenementPartage = true;
     }
 
