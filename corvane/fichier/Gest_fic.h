@@ -19,6 +19,7 @@
 #include "corvane/fichier/Gest_fic_Services.h"
 #include "corvane/fichier/Gest_fic_Source.h"
 #include "corvane/fichier/Gest_fic_Xml.h"
+#include "corvane/index/FicSosas.h"
 #include "platform/AnsiString.h"
 #include "platform/DateTime.h"
 #include "platform/UnicodeString.h"
@@ -205,7 +206,13 @@ public:
     static void DeleteLastResumParticule(TListeMots& liste);
     static UnicodeString CleanResumPlace(const TListeMots& liste);
 
-    // The short identity line of a person: names, then the years of birth and death.
+    // A full Sosa numbering from the person, bearing 1 or the given number, under its progress
+    // window; the person becomes the root.
+    void ReInitialisationFichierSosa(QObject* owner, int32_t noPers);
+    void ReInitialisationFichierSosa(QObject* owner, int32_t noPers, int32_t numero);
+
+    // The short identity line of a person: names, then the years of birth and death, then a tab
+    // and ">" with the mark of a Sosa number when asked.
     UnicodeString RetourneChnMinPers(int32_t noPers, bool marqueSosa, bool avecPrecision, bool nomEnPremier,
                                      bool compact);
     // True when a difference proves that the two persons (each of this genealogy, or of the one
@@ -264,6 +271,7 @@ public:
     std::unique_ptr<TFicChpsSimple> FicChpsSimple;
     std::unique_ptr<TFicExtEvens> FicExtEvens;
     std::unique_ptr<TFicEvens> FicEvens;
+    std::unique_ptr<TFicSosas> FicSosas;
     std::unique_ptr<TFicNotes> FicNotes;
     std::unique_ptr<TFicNoticesPat> FicNoticesPat;
     std::unique_ptr<TFicLieux> FicLieux;

@@ -121,6 +121,7 @@ void TGestFichier::CreeMagasins(bool creation)
     cree(FicChpsSimple, creation);
     cree(FicExtEvens, creation);
     cree(FicEvens, creation);
+    cree(FicSosas, creation);
     cree(FicNotes, creation);
     cree(FicNoticesPat, creation);
     if (!Erreur)
@@ -152,6 +153,8 @@ void TGestFichier::CreePremierePersonne(int32_t noPers)
     premiere.NouvelleFicheComplementaireChpsSimple();
     premiere.Enregistrement(noPers, nullptr, false);
     asNoStradoCujus = 1;
+    if (FicSosas)
+        FicSosas->EcritureNoStrado(noPers, ZZ::ZZun());
 }
 
 namespace {
@@ -294,6 +297,7 @@ void TGestFichier::FermerFichiers()
     Detruit(FicChpsSimple);
     Detruit(FicExtEvens);
     Detruit(FicEvens);
+    Detruit(FicSosas);
     Detruit(FicNotes);
     Detruit(FicNoticesPat);
     Detruit(FicLieux);

@@ -172,8 +172,8 @@ bool ParentsDifferents(TGestFichier& g1, const TLienPers& parent1, TGestFichier&
 
 }  // namespace
 
-UnicodeString TGestFichier::RetourneChnMinPers(int32_t noPers, bool, bool avecPrecision, bool nomEnPremier,
-                                               bool compact)
+UnicodeString TGestFichier::RetourneChnMinPers(int32_t noPers, bool marqueSosa, bool avecPrecision,
+                                               bool nomEnPremier, bool compact)
 {
     if (noPers == 0)
         return UnicodeString();
@@ -181,17 +181,19 @@ UnicodeString TGestFichier::RetourneChnMinPers(int32_t noPers, bool, bool avecPr
     UnicodeString ligne = nomEnPremier ? p.Nom() + u" " + p.Prenoms() : p.Prenoms() + u" " + p.Nom();
     const UnicodeString naissance = TexteAnnee(p.Naissance, p.AvecNaissance, avecPrecision);
     const UnicodeString deces = TexteAnnee(p.Deces, p.AvecDeces, avecPrecision);
-    if (naissance.IsEmpty() && deces.IsEmpty())
-        return ligne;
-    ligne += compact ? u" " : u" (";
-    if (!naissance.IsEmpty())
-        ligne += (compact ? u"o" : u"o ") + naissance;
-    if (!naissance.IsEmpty() && !deces.IsEmpty())
-        ligne += compact ? u" " : u", ";
-    if (!deces.IsEmpty())
-        ligne += (compact ? u"+" : u"+ ") + deces;
-    if (!compact)
-        ligne += u")";
+    if (!naissance.IsEmpty() || !deces.IsEmpty()) {
+        ligne += compact ? u" " : u" (";
+        if (!naissance.IsEmpty())
+            ligne += (compact ? u"o" : u"o ") + naissance;
+        if (!naissance.IsEmpty() && !deces.IsEmpty())
+            ligne += compact ? u" " : u", ";
+        if (!deces.IsEmpty())
+            ligne += (compact ? u"+" : u"+ ") + deces;
+        if (!compact)
+            ligne += u")";
+    }
+    if (marqueSosa && FicSosas && FicSosas->IsExist(noPers))
+        ligne += u"\t>";
     return ligne;
 }
 

@@ -18,6 +18,7 @@
 class TFicPersons;
 class TGestFichier;
 class TModuleBDD;
+class ZZ;
 
 class TPerson {
 public:
@@ -189,6 +190,11 @@ public:
     // An empty simple field of that label and couple number, stored at once when the person
     // belongs to a genealogy.
     void AjoutChpsSimpleViergeImmediatDisque(const AnsiString& libelle, int coupleNo);
+
+    // Sosa numbers.
+    // The smallest Sosa number among the children, read up to the first empty child slot; a
+    // child without a number or waiting for one does not count; 0 when no child has one.
+    ZZ InfNoStradoEnf() const;
 
 private:
     // Drops the loaded events without a year.
