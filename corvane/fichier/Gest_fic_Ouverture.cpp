@@ -122,6 +122,9 @@ void TGestFichier::CreeMagasins(bool creation)
     cree(FicExtEvens, creation);
     cree(FicEvens, creation);
     cree(FicSosas, creation);
+    // The person file's descendant numbers read the Sosa numbers of this genealogy's own file.
+    if (FicPersons)
+        FicPersons->LectureSosa = [this](int32_t noPers) { return FicSosas ? FicSosas->LectureNoStrado(noPers) : ZZ(); };
     cree(FicNotes, creation);
     cree(FicNoticesPat, creation);
     if (!Erreur)

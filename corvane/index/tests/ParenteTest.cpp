@@ -405,3 +405,15 @@ TEST_F(ParenteTest, LinksBeyondTheCountOfPersonsAreNotClimbed)
 }
 
 }  // namespace
+
+TEST_F(ParenteTest, DescendantNumbersReadTheGenealogysOwnSosaFile)
+{
+    Ecrit({
+        {1, 'M', 0, 0, {3}},
+        {2, 'F', 0, 0, {3}},
+        {3, 'F', 1, 2},
+    });
+    ASSERT_NE(g->FicSosas, nullptr);
+    g->FicSosas->EcritureNoStrado(1, ZZ(INIT_VAL, "12"));
+    EXPECT_EQ(g->FicPersons->ChercheNoDesc(3, 190), AnsiString("12-a"));
+}
