@@ -283,7 +283,7 @@ bool TThreadLoadDirectory::GetSuspendu() const
 bool TThreadLoadDirectory::Arret() const
 {
     QReadLocker verrou(&verrouAttente_);
-    return stopLoad_ || Termine();
+    return stopLoad_ || terminer_;
 }
 
 void TThreadLoadDirectory::LoadDirectory(const UnicodeString& dossier, bool recursif, const UnicodeString& filtre,
@@ -310,7 +310,7 @@ void TThreadLoadDirectory::LoadDirectory(const UnicodeString& dossier, bool recu
 bool TThreadLoadDirectory::WaitForLoad()
 {
     QWriteLocker verrou(&verrouAttente_);
-    while (loading_ && !Termine()) finChargement_.wait(&verrouAttente_, 100);
+    while (loading_ && !terminer_) finChargement_.wait(&verrouAttente_, 100);
     return false;
 }
 

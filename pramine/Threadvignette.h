@@ -57,13 +57,13 @@ protected:
     void AnnulerAppel();
 
     std::shared_ptr<TLienStrip> lien_;
-    mutable QReadWriteLock verrouAttente_;  // the flags below and the call waited on
+    mutable QReadWriteLock verrouAttente_;  // the flags below and the call waited on; not recursive
     QWaitCondition reveilCondition_;
+    bool terminer_ = false;
 
 private:
     struct TAppel;
     bool reveil_ = false;
-    bool terminer_ = false;
     std::shared_ptr<TAppel> appel_;
 };
 
