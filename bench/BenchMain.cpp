@@ -3,9 +3,11 @@
 
 #include "testing/TestFolders.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -13,7 +15,9 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     TestFolders folders;
-    QCoreApplication app(argc, argv);
+    // Widgets draw offscreen, so that the strips and lists can be measured without a display.
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
