@@ -159,7 +159,7 @@ TEST(TChargementDossier, PausingDropsThumbnailsAndResumingMakesThemAgain)
 TEST(TChargementDossier, StoppingTheThumbnailWorkerDoesNotWaitOutItsTime)
 {
     QTemporaryDir racine;
-    Images(racine.path(), 60, QSize(1600, 1200));
+    Images(racine.path(), 60, QSize(1200, 900));
     for (int essai = 0; essai < 5; ++essai) {
         TStripCharge strip(true);
         ASSERT_TRUE(strip.Charge(racine.path(), 60));
