@@ -209,7 +209,10 @@ TEST(TVisuImageScroll, FitsAThumbnailIntoThePictureArea)
     QImage vignette(200, 100, QImage::Format_RGB32);
     vignette.fill(Qt::red);
     strip.GetVectImage()->SetThumbImg(0, std::make_unique<TIEBitmap>(vignette));
+    strip.SetCheckBox(true);
     const QImage ecran = strip.grab().toImage();
+    const TRect coche = TVisuImageScroll::GetRectIcon(strip.RectCellules[0], strip.CheckBoxPosition);
+    EXPECT_EQ(ecran.pixelColor(coche.left + 7, coche.top + 7), QColor(Qt::white));  // the unchecked box
     const TRect zoneCellule = strip.ZoneImage(strip.RectCellules[0]);
     EXPECT_EQ(zoneCellule.Width(), 120);
     EXPECT_EQ(zoneCellule.Height(), 150);
@@ -239,6 +242,34 @@ TEST(TVisuImageScroll, ChoosesPlaceholdersByExtension)
         EXPECT_FALSE(TVisuImageScroll::Ressource(nom).isNull()) << QString(UnicodeString(nom)).toStdString();
     EXPECT_EQ(TVisuImageScroll::Ressource(u"ICONE_INFO").size(), QSize(16, 16));
     EXPECT_EQ(TVisuImageScroll::Ressource(u"IMG_WINDOWS").size(), QSize(74, 100));
+}
+
+TEST(TVisuImageScroll, DrawsThePlaceholderOfTheMediaKind)
+{
+    struct Cas {
+        const char16_t* nom;
+        QColor fond;  // the middle of the placeholder picture
+        bool vignettes;
+    };
+    const Cas cas[] = {
+        {u"/absent/acte.PDF", QColor(236, 190, 186), false},
+        {u"/absent/chant.mp3", QColor(30, 120, 40), false},
+        {u"/absent/photo.jpg", QColor(200, 208, 220), false},
+        {u"/absent/photo.jpg", QColor(200, 208, 220), true},
+    };
+    for (const Cas& c : cas) {
+        TStrip strip(400, 400, 0);
+        strip.AjoutImage(c.nom, u"m", true, u"", 0, u"", false, -1);
+        strip.Vignette = c.vignettes;
+        strip.SetCheckBox(true);
+        const QImage ecran = strip.grab().toImage();
+        const TRect zone = strip.ZoneImage(strip.RectCellules[0]);
+        EXPECT_EQ(ecran.pixelColor(zone.left + zone.Width() / 2, zone.top + zone.Height() / 2), c.fond)
+            << QString(UnicodeString(c.nom)).toStdString();
+        const TRect coche = TVisuImageScroll::GetRectIcon(strip.RectCellules[0], strip.CheckBoxPosition);
+        const QColor icone = ecran.pixelColor(coche.left + 7, coche.top + 7);
+        EXPECT_NE(icone, QColor(Qt::white));  // no thumbnail, no icons: the unchecked box is white inside
+    }
 }
 
 TEST(TVisuImageScroll, MakesThumbnailsOnDemandOfAtMost200Pixels)
