@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     TestFolders folders;
-    // Widgets are measured too, drawn off screen.
+    // Widgets draw offscreen, so that the strips and lists can be measured without a display.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
