@@ -13,6 +13,7 @@
 #include "ustrel/texte/Bo_chn1.h"
 #include "ustrel/texte/Formatagenom.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -440,11 +441,29 @@ bool TEditDivers::event(QEvent* e)
 void TEditDivers::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
+    if (activationRendue_) {
+        activationRendue_ = false;
+        return;
+    }
     if (e->reason() != Qt::PopupFocusReason) DoEnter();
 }
 
 void TEditDivers::focusOutEvent(QFocusEvent* e)
 {
+    // Showing the value-list window must not take the field's window's activation; where the
+    // platform takes it all the same, the field is not left: the activation comes back.
+    const TFormListes* fenetre = Fenetre();
+    const QWidget* active = QApplication::activeWindow();
+    if (e->reason() == Qt::ActiveWindowFocusReason && fenetre && fenetre->isVisible()
+        && (!active || active == fenetre)) {
+        activationRendue_ = true;
+        QLineEdit::focusOutEvent(e);
+        QTimer::singleShot(0, this, [this] {
+            window()->activateWindow();
+            setFocus(Qt::ActiveWindowFocusReason);
+        });
+        return;
+    }
     if (e->reason() != Qt::PopupFocusReason) DoExit();
     QLineEdit::focusOutEvent(e);
 }

@@ -177,6 +177,8 @@ private:
     bool selectionPartielle_ = false;
     bool enChangement_ = false;
     QString toolTipSauve_;
+    // The field lost its window's activation to the value-list window and gets it back.
+    bool activationRendue_ = false;
     QLabel* bulle_ = nullptr;
     QTimer* timerConseil_ = nullptr;
     QTimer* timerListes_ = nullptr;

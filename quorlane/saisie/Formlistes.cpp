@@ -127,7 +127,8 @@ QRect PlacementDisposition2(QSize window, const QRect& field, const QRect& workA
 
 TFormListes::TFormListes(QWidget* owner, TEnveloppeFormListes* enveloppe, const UnicodeString& key,
                          TFabriqueLienVeludor fabriqueLien)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), Enveloppe(enveloppe)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+      Enveloppe(enveloppe)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -544,9 +545,15 @@ void TFormListes::SelectionnerGlobale(int row)
 
 int TFormListes::NombreGlobale() const { return modeleGlobale_->Count(); }
 
-void TFormListes::CentrerSur(QWidget* panel, QWidget* on)
+void TFormListes::CentrerSur(QWidget* panel, QWidget* on, int top)
 {
-    const QPoint coin = on->mapTo(panel->parentWidget(), QPoint(0, 0));
-    panel->move(coin.x() + (on->width() - panel->width()) / 2, coin.y() + (on->height() - panel->height()) / 2);
+    // The notices go with the reference list from panel to tab.
+    if (panel->parentWidget() != on->parentWidget()) {
+        const bool visible = panel->isVisibleTo(panel->parentWidget());
+        panel->setParent(on->parentWidget());
+        panel->setVisible(visible);
+    }
+    const QRect r = on->geometry();
+    panel->move(r.left() + (r.width() - panel->width()) / 2, top >= 0 ? r.top() + top : r.top() + (r.height() - panel->height()) / 2);
     panel->raise();
 }

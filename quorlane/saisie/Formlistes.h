@@ -224,7 +224,8 @@ private:
     void SupprimerMRU(bool tout);
     void SuggestionApresSuppression(bool globale);
     void ToucheRendueSansSelection();
-    void CentrerSur(QWidget* panel, QWidget* on);
+    // Centred on the list, or at top pixels below its top.
+    void CentrerSur(QWidget* panel, QWidget* on, int top = -1);
     void PlacerPaysDisposition2();
     void SuivreRechercheEnCours();
 

@@ -181,8 +181,7 @@ void TFormListes::SuivreSaisieLieu(bool empty)
         return;
     }
     ClearListBoxBDD();
-    PanelAffinageRecherche->move(ListBoxBDD->x() + (ListBoxBDD->width() - PanelAffinageRecherche->width()) / 2,
-                                 ListBoxBDD->y() + 10);
+    CentrerSur(PanelAffinageRecherche, ListBoxBDD, 10);
     PanelAffinageRecherche->setVisible(ListBoxBDD->isVisible());
 }
 

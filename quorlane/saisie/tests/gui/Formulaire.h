@@ -5,6 +5,11 @@
 #include <QTest>
 #include <QWidget>
 
+#include <ostream>
+
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 class TFormulaire : public QWidget {
 public:
     TFormulaire()
