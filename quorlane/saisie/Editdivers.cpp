@@ -459,6 +459,11 @@ void TEditDivers::focusOutEvent(QFocusEvent* e)
         activationRendue_ = true;
         QLineEdit::focusOutEvent(e);
         QTimer::singleShot(0, this, [this] {
+            const QWidget* focus = QApplication::focusWidget();
+            if (focus && focus->window() != Fenetre()) {
+                activationRendue_ = false;  // the user went elsewhere meanwhile
+                return;
+            }
             window()->activateWindow();
             setFocus(Qt::ActiveWindowFocusReason);
         });

@@ -139,8 +139,9 @@ TFormListes::TFormListes(QWidget* owner, TEnveloppeFormListes* enveloppe, const 
     Construire();
     CleRegistre = key + u"Saisie";
     LireReglages();
+    // The item shown offers the other disposition.
     iMode2->setVisible(std::abs(ModeAffichage) == 1);
-    iMode1->setVisible(!iMode2->isVisible());
+    iMode1->setVisible(std::abs(ModeAffichage) != 1);
     if (fabriqueLien) LienVeludor = fabriqueLien();
 }
 
