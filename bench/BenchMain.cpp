@@ -1,9 +1,11 @@
-// The benchmarks run as a program of ours would: with an application object, and with settings,
+// The benchmarks run as a program of ours would: with a widget application object, and with settings,
 // data and temporary folders of their own, so that the user's home is never touched.
 
 #include "testing/TestFolders.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+
+#include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +15,9 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     TestFolders folders;
-    QCoreApplication app(argc, argv);
+    // Widgets are measured too, on the offscreen platform unless another one is asked for.
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -461,7 +461,8 @@ void TFormListes::SetPosition(TEditDivers* field)
 
 void TFormListes::RendreFocus()
 {
-    if (EditCourant && EditCourant->isEnabled() && EditCourant->isVisible() && !EditCourant->hasFocus())
+    if (EditCourant && EditCourant->isEnabled() && EditCourant->isVisible() && EditCourant->focusPolicy() != Qt::NoFocus
+        && !EditCourant->hasFocus())
         EditCourant->setFocus();
 }
 
