@@ -49,6 +49,13 @@ UnicodeString SeparateurProfessions()
 
 QChar Majuscule(QChar c) { return QChar(LocaleUpperChar(c.unicode())); }
 
+// The first position (1-based) from 'from' on whose character is not one of skipped.
+int Sauter(const QString& s, int from, const QString& skipped)
+{
+    while (from <= s.size() && skipped.contains(s[from - 1])) ++from;
+    return from;
+}
+
 }  // namespace
 
 UnicodeString NormaliserPourRechercheSansAccent(const UnicodeString& text)
@@ -298,12 +305,18 @@ void TEditDivers::Change()
     emit Changement();
 }
 
+int TEditDivers::PositionFrappee()
+{
+    const int p = posFrappe_ - DebutMorceau + 1;
+    posFrappe_ = -1;
+    return p;
+}
+
 UnicodeString TEditDivers::FormatagePrenom(const UnicodeString& element)
 {
     QString s = element.q();
-    const int p = posFrappe_ - DebutMorceau + 1;
+    const int p = PositionFrappee();
     if (p >= 1 && p <= s.size() && (p == 1 || CaracteresAcceptes.q().contains(s[p - 2]))) s[p - 1] = Majuscule(s[p - 1]);
-    posFrappe_ = -1;
     return UnicodeString(s);
 }
 
@@ -315,8 +328,7 @@ UnicodeString TEditDivers::FormatageNom(const UnicodeString& element)
 UnicodeString TEditDivers::FormatageNom2(const UnicodeString& element)
 {
     QString s = element.q();
-    const int p = posFrappe_ - DebutMorceau + 1;
-    posFrappe_ = -1;
+    const int p = PositionFrappee();
     if (p < 1 || p > s.size()) return element;
     const QString& jeu = CaracteresAcceptes.q();
     int debut = p;
@@ -335,10 +347,8 @@ UnicodeString TEditDivers::FormatageNom2(const UnicodeString& element)
 UnicodeString TEditDivers::FormatageLieu(const UnicodeString& element)
 {
     QString s = element.q();
-    const int p = posFrappe_ - DebutMorceau + 1;
-    posFrappe_ = -1;
-    int premier = 1;
-    while (premier <= s.size() && s[premier - 1] == u' ') ++premier;
+    const int p = PositionFrappee();
+    const int premier = Sauter(s, 1, QStringLiteral(" "));
     if (premier > s.size()) return element;
     s[premier - 1] = Majuscule(s[premier - 1]);
     const bool petitMot = EstCeUnPetitMot(UnicodeString(s.trimmed()));
@@ -350,10 +360,8 @@ UnicodeString TEditDivers::FormatageLieu(const UnicodeString& element)
 UnicodeString TEditDivers::FormatageProfession(const UnicodeString& element)
 {
     QString s = element.q();
-    const int p = posFrappe_ - DebutMorceau + 1;
-    posFrappe_ = -1;
-    int debut = 1;
-    while (debut <= s.size() && CaracteresAcceptes.q().contains(s[debut - 1])) ++debut;
+    const int p = PositionFrappee();
+    const int debut = Sauter(s, 1, CaracteresAcceptes.q());
     if (p == debut && p <= s.size()) s[p - 1] = Majuscule(s[p - 1]);
     return UnicodeString(s);
 }
@@ -361,12 +369,11 @@ UnicodeString TEditDivers::FormatageProfession(const UnicodeString& element)
 UnicodeString TEditDivers::FormatageText(const UnicodeString& element)
 {
     QString s = element.q();
-    const int p = posFrappe_ - DebutMorceau + 1;
-    posFrappe_ = -1;
+    const int p = PositionFrappee();
     int debut = 1;
     for (int i = 1; i <= s.size(); ++i)
         if (Separateur.q().contains(s[i - 1])) debut = i + 1;
-    while (debut <= s.size() && s[debut - 1] == u' ') ++debut;
+    debut = Sauter(s, debut, QStringLiteral(" "));
     if (p == debut && p <= s.size()) {
         s[p - 1] = Majuscule(s[p - 1]);
         if (!s.startsWith(u' ') && CaretPosition() != 1) s.prepend(u' ');

@@ -145,6 +145,8 @@ private:
     int CaretPosition() const { return cursorPosition(); }
     void ControleEmail();
 
+    // The position of the typed character in the element; the key is then forgotten.
+    int PositionFrappee();
     UnicodeString FormatagePrenom(const UnicodeString& element);
     UnicodeString FormatageNom(const UnicodeString& element);
     UnicodeString FormatageNom2(const UnicodeString& element);
@@ -159,6 +161,10 @@ private:
     void EntreeListes();
     void SortieListes();
     bool NavigationListes(bool down);
+    // Visits the recent elements, then the global ones, until the visit answers true.
+    using TVisiteElement = std::function<bool(bool mru, int index, const UnicodeString& text, const UnicodeString& a,
+                                              const UnicodeString& b, const UnicodeString& c)>;
+    bool ParcourirListes(bool extras, const TVisiteElement& visite);
     void RechercheApresFrappe();
     void ChoisirPageSelonMorceau();
     void AjustePosEditButton();

@@ -417,17 +417,14 @@ bool TEditDivers::RechercheMRUGlobale(const UnicodeString& key, int& indexMRU, i
     found = UnicodeString();
     const TFormListes* fenetre = Fenetre();
     if (!fenetre || key.IsEmpty()) return false;
-    const QString cle = NormaliserPourRechercheSansAccent(key).q();
-    for (int i = 0; i < fenetre->lbListeMRU->count(); ++i) {
-        const UnicodeString ligne(fenetre->lbListeMRU->item(i)->text());
-        if (NormaliserPourRechercheSansAccent(ligne.Trim()).q().startsWith(cle)) {
-            indexMRU = i;
-            found = ligne;
-            return true;
-        }
+    const UnicodeString cle = NormaliserPourRechercheSansAccent(key);
+    indexMRU = LigneCommencantPar(fenetre->lbListeMRU, cle, false);
+    if (indexMRU >= 0) {
+        found = UnicodeString(fenetre->lbListeMRU->item(indexMRU)->text());
+        return true;
     }
     if (!gestionListe_) return false;
-    indexGlobal = gestionListe_->IndiceListeGlobaleCommencantPar(UnicodeString(cle));
+    indexGlobal = gestionListe_->IndiceListeGlobaleCommencantPar(cle);
     if (indexGlobal < 0) return false;
     if (SeulementLaVille) {
         found = gestionListe_->LibelleVilleSeule(indexGlobal, false);
@@ -444,17 +441,11 @@ bool TEditDivers::RechercheDansListeBDD(const UnicodeString& key, int& index, Un
     found = UnicodeString();
     const TFormListes* fenetre = Fenetre();
     if (!fenetre || key.IsEmpty()) return false;
-    const QString cle = NormaliserPourRechercheSansAccent(key).q();
-    for (int i = 0; i < fenetre->ListBoxBDD->count(); ++i) {
-        const UnicodeString ligne(fenetre->ListBoxBDD->item(i)->text());
-        if (NormaliserPourRechercheSansAccent(PremierElement(ligne)).q().startsWith(cle)) {
-            index = i;
-            const UnicodeString objet = fenetre->TexteObjetBDD(i);
-            found = !objet.IsEmpty() && !SeulementLaVille ? objet : ligne;
-            return true;
-        }
-    }
-    return false;
+    index = LigneCommencantPar(fenetre->ListBoxBDD, NormaliserPourRechercheSansAccent(key), true);
+    if (index < 0) return false;
+    const UnicodeString objet = fenetre->TexteObjetBDD(index);
+    found = !objet.IsEmpty() && !SeulementLaVille ? objet : UnicodeString(fenetre->ListBoxBDD->item(index)->text());
+    return true;
 }
 
 void TEditDivers::AfficheListes()
@@ -646,12 +637,8 @@ void TEditDivers::MemoriserLieuChoisiDansListes(const UnicodeString& text)
     }
 }
 
-UnicodeString TEditDivers::Recherche(const UnicodeString& text, bool exact)
+bool TEditDivers::ParcourirListes(bool extras, const TVisiteElement& visite)
 {
-    if (!gestionListe_) return {};
-    auto forme = [exact](const UnicodeString& s) { return exact ? s : UpperANSIChaineAS(s, 2); };
-    const QString cherche = forme(text).q();
-    const bool lieu = typeEdit_ == tedLieu;
     for (const bool mru : {true, false}) {
         int n = -1;
         UnicodeString valeur;
@@ -659,12 +646,28 @@ UnicodeString TEditDivers::Recherche(const UnicodeString& text, bool exact)
         for (int i = 0; i < n; ++i) {
             int index = i;
             UnicodeString a, b, c;
-            ChargeElement(gestionListe_, mru, index, valeur, lieu ? &a : nullptr, lieu ? &b : nullptr, lieu ? &c : nullptr);
-            if (lieu) valeur = valeur + Separateur + a + Separateur + b + Separateur + c;
-            if (forme(valeur).q().startsWith(cherche)) return valeur;
+            ChargeElement(gestionListe_, mru, index, valeur, extras ? &a : nullptr, extras ? &b : nullptr, extras ? &c : nullptr);
+            if (visite(mru, i, valeur, a, b, c)) return true;
         }
     }
-    return {};
+    return false;
+}
+
+UnicodeString TEditDivers::Recherche(const UnicodeString& text, bool exact)
+{
+    if (!gestionListe_) return {};
+    auto forme = [exact](const UnicodeString& s) { return exact ? s : UpperANSIChaineAS(s, 2); };
+    const QString cherche = forme(text).q();
+    const bool lieu = typeEdit_ == tedLieu;
+    UnicodeString trouve;
+    ParcourirListes(lieu, [&](bool, int, const UnicodeString& valeur, const UnicodeString& a, const UnicodeString& b,
+                              const UnicodeString& c) {
+        const UnicodeString joint = lieu ? valeur + Separateur + a + Separateur + b + Separateur + c : valeur;
+        if (!forme(joint).q().startsWith(cherche)) return false;
+        trouve = joint;
+        return true;
+    });
+    return trouve;
 }
 
 int TEditDivers::CodePostalExistant(const UnicodeString& code, UnicodeString& found)
@@ -672,18 +675,13 @@ int TEditDivers::CodePostalExistant(const UnicodeString& code, UnicodeString& fo
     found = UnicodeString();
     if (!gestionListe_) return -1;
     const QString cherche = code.Trim().q();
-    for (const bool mru : {true, false}) {
-        int n = -1;
-        UnicodeString valeur;
-        ChargeElement(gestionListe_, mru, n, valeur);
-        for (int i = 0; i < n; ++i) {
-            int index = i;
-            ChargeElement(gestionListe_, mru, index, valeur);
-            if (gestionListe_->ExtraireCodePostal(valeur).Trim().q().startsWith(cherche)) {
-                found = valeur;
-                return mru ? gestionListe_->IndiceElement(valeur) : i;
-            }
-        }
-    }
-    return -1;
+    int indice = -1;
+    ParcourirListes(false, [&](bool mru, int i, const UnicodeString& valeur, const UnicodeString&, const UnicodeString&,
+                               const UnicodeString&) {
+        if (!gestionListe_->ExtraireCodePostal(valeur).Trim().q().startsWith(cherche)) return false;
+        found = valeur;
+        indice = mru ? gestionListe_->IndiceElement(valeur) : i;
+        return true;
+    });
+    return indice;
 }

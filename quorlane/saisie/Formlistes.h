@@ -59,6 +59,10 @@ private:
 // missing file gives no country.
 std::vector<std::pair<UnicodeString, UnicodeString>> LirePaysCodes(const UnicodeString& fileName);
 
+// The first row whose text (only its part before the first ';' with firstElement), trimmed and in
+// search form, begins with key, which is in search form already; -1 when none.
+int LigneCommencantPar(const QListWidget* list, const UnicodeString& key, bool firstElement);
+
 // Where disposition 2 puts a window of the given size for a field whose top-left corner is at
 // field.topLeft() on the screen: above it, else to its right, else to its left, else below,
 // shortened to stay in the work area.

@@ -35,6 +35,16 @@ void Choisir(QListWidget* list, int row)
 
 }  // namespace
 
+int LigneCommencantPar(const QListWidget* list, const UnicodeString& key, bool firstElement)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        const UnicodeString ligne(list->item(i)->text());
+        if (NormaliserPourRechercheSansAccent(firstElement ? PremierElement(ligne) : ligne.Trim()).q().startsWith(key.q()))
+            return i;
+    }
+    return -1;
+}
+
 void TFormListes::RemplissageListes()
 {
     TEditDivers* champ = EditCourant;
@@ -113,9 +123,7 @@ void TFormListes::SelectionnerOngletSelonSaisie()
     int recente = -1;
     int globale = -1;
     if (!cle.isEmpty()) {
-        for (int i = 0; i < lbListeMRU->count() && recente < 0; ++i)
-            if (NormaliserPourRechercheSansAccent(PremierElement(UnicodeString(lbListeMRU->item(i)->text()))).q().startsWith(cle))
-                recente = i;
+        recente = LigneCommencantPar(lbListeMRU, UnicodeString(cle), true);
         if (recente >= 0) {
             Choisir(lbListeMRU, recente);
         } else if (TGestionListe* liste = EditCourant->GestionListe()) {

@@ -1,38 +1,11 @@
 #include "quorlane/saisie/Gestionliste.h"
+#include "quorlane/saisie/tests/gui/ListeMemoire.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Only what every value list must give.
-class TListeNue : public TGestionListe {
-public:
-    void ChargeElementListeGlobale(int&, UnicodeString&, UnicodeString*, UnicodeString*, UnicodeString*) override {}
-    void ChargeElementListeMRU(int&, UnicodeString&, UnicodeString*, UnicodeString*, UnicodeString*) override {}
-    int AjoutElementListeGlobale(UnicodeString, UnicodeString*, UnicodeString*, UnicodeString*) override { return 0; }
-    int AjoutElementListeMRU(UnicodeString, UnicodeString*, UnicodeString*, UnicodeString*) override { return 0; }
-    bool SuppressionElementListeGlobale(int) override { return true; }
-    void SuppressionElementListeMRU(int) override {}
-    int ElementExistantDansBDD(UnicodeString&, UnicodeString*, UnicodeString*, UnicodeString*) override { return -1; }
-    int ElementExistant(UnicodeString&, UnicodeString*, UnicodeString*, UnicodeString*, bool) override { return -1; }
-    int IndiceElement(UnicodeString, UnicodeString*, UnicodeString*, UnicodeString*) override { return -1; }
-    void InitCheckListBox(QListWidget*) override {}
-    void UpdatePaysSelected(int, bool) override {}
-    void ListerChampsDispo(TStrings*, int) override {}
-    void ListerChampsDispo(TStrings*, UnicodeString) override {}
-    UnicodeString FormatPlace(UnicodeString text) override { return text; }
-    int GetPaysCourant() override { return 0; }
-    bool NouveauPays(int) override { return false; }
-    void SetNewChamps(TStringList*) override {}
-    void SetShowPays(bool) override {}
-    void SetNewChamps(TStringList*, int) override {}
-    void RechercheBDD(TStrings*, UnicodeString, UnicodeString, int, bool) override {}
-    void StopRecherche() override {}
-    bool PaysPresent() override { return false; }
-    UnicodeString GetValueFromTag(int) override { return {}; }
-    UnicodeString ListerPaysDispo() override { return {}; }
-    UnicodeString NouveauPays(UnicodeString country) override { return country; }
-};
+using TListeNue = TListeMinimale;  // only what every value list must give
 
 TEST(GestionListe, AListWithOnlyTheRequiredOperationsHasNoPreResolutionNorBackgroundSearch)
 {

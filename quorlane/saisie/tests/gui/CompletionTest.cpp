@@ -25,15 +25,7 @@ protected:
         autre = new QLineEdit(&form);
         autre->setGeometry(10, 200, 200, 24);
     }
-    TEditDivers* Champ(TypeEditDivers kind, int y)
-    {
-        auto* c = new TEditDivers(&form);
-        c->SetTypeEdit(kind);
-        c->setGeometry(10, y, 200, 24);
-        c->SetGestionListe(&liste);
-        c->EnveloppeFenetreListes = &enveloppe;
-        return c;
-    }
+    TEditDivers* Champ(TypeEditDivers kind, int y) { return NouveauChamp(&form, kind, y, &liste, &enveloppe); }
     void Quitter()
     {
         autre->setFocus(Qt::TabFocusReason);

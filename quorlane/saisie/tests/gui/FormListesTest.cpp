@@ -36,21 +36,28 @@ protected:
         autre->setGeometry(10, 200, 200, 24);
     }
     void TearDown() override { Registre().DeleteKey(CleReglages); }
+    static void EcrireReglage(const std::function<void(TRegistry&)>& ecrire)
+    {
+        TRegistry registre;
+        registre.SetRootKey(HKEY_CURRENT_USER);
+        ASSERT_TRUE(registre.OpenKey(CleReglages, true));
+        ecrire(registre);
+    }
+    // The disposition written in the settings, -1 when none is.
+    static int ModeAffEcrit()
+    {
+        TRegistry registre;
+        registre.SetRootKey(HKEY_CURRENT_USER);
+        if (!registre.OpenKeyReadOnly(CleReglages) || !registre.ValueExists(u"ModeAff")) return -1;
+        return registre.ReadInteger(u"ModeAff");
+    }
     static TRegistry& Registre()
     {
         static TRegistry registre;
         registre.SetRootKey(HKEY_CURRENT_USER);
         return registre;
     }
-    TEditDivers* Champ(TypeEditDivers kind, int y)
-    {
-        auto* c = new TEditDivers(&form);
-        c->SetTypeEdit(kind);
-        c->setGeometry(10, y, 200, 24);
-        c->SetGestionListe(&liste);
-        c->EnveloppeFenetreListes = &enveloppe;
-        return c;
-    }
+    TEditDivers* Champ(TypeEditDivers kind, int y) { return NouveauChamp(&form, kind, y, &liste, &enveloppe); }
     TFormListes* Ouvrir(TEditDivers* champ)
     {
         if (!enveloppe.FormListes()) enveloppe.Create();
@@ -76,12 +83,7 @@ protected:
 
 TEST_F(FormListesTest, TheDispositionIsReadAtTheFirstShowingAndWrittenOnceApplied)
 {
-    {
-        TRegistry registre;
-        registre.SetRootKey(HKEY_CURRENT_USER);
-        ASSERT_TRUE(registre.OpenKey(CleReglages, true));
-        registre.WriteInteger(u"ModeAff", 1);
-    }
+    EcrireReglage([](TRegistry& r) { r.WriteInteger(u"ModeAff", 1); });
     TFormListes* fenetre = Ouvrir(nom);
     EXPECT_EQ(fenetre->Disposition(), 1);
     EXPECT_TRUE(fenetre->iMode2->isVisibleTo(fenetre));
@@ -92,30 +94,21 @@ TEST_F(FormListesTest, TheDispositionIsReadAtTheFirstShowingAndWrittenOnceApplie
     EXPECT_TRUE(fenetre->iMode1->isVisibleTo(fenetre));
     EXPECT_TRUE(fenetre->PageControlListes->isVisibleTo(fenetre));
     enveloppe.Destroy();
-    TRegistry registre;
-    registre.SetRootKey(HKEY_CURRENT_USER);
-    ASSERT_TRUE(registre.OpenKeyReadOnly(CleReglages));
-    EXPECT_EQ(registre.ReadInteger(u"ModeAff"), 2);
+    EXPECT_EQ(ModeAffEcrit(), 2);
 }
 
 TEST_F(FormListesTest, WithoutSettingsTheTabsComeFirstAndNothingIsWrittenBeforeTheyAreApplied)
 {
     enveloppe.Create();
     enveloppe.Destroy();
-    {
-        TRegistry registre;
-        registre.SetRootKey(HKEY_CURRENT_USER);
-        ASSERT_TRUE(registre.OpenKeyReadOnly(CleReglages));
-        EXPECT_FALSE(registre.ValueExists(u"ModeAff"));
-        EXPECT_TRUE(registre.ValueExists(u"cbShowAuto"));
-    }
+    EXPECT_EQ(ModeAffEcrit(), -1);
+    TRegistry registre;
+    registre.SetRootKey(HKEY_CURRENT_USER);
+    EXPECT_TRUE(registre.OpenKeyReadOnly(CleReglages) && registre.ValueExists(u"cbShowAuto"));
     TFormListes* fenetre = Ouvrir(nom);
     EXPECT_EQ(fenetre->Disposition(), 2);
     enveloppe.Destroy();
-    TRegistry registre;
-    registre.SetRootKey(HKEY_CURRENT_USER);
-    ASSERT_TRUE(registre.OpenKeyReadOnly(CleReglages));
-    EXPECT_EQ(registre.ReadInteger(u"ModeAff"), 2);
+    EXPECT_EQ(ModeAffEcrit(), 2);
 }
 
 TEST(PlacementDisposition2, AboveElseRightElseLeftElseBelowShortened)
@@ -143,12 +136,7 @@ TEST(PlacementDisposition2, AboveElseRightElseLeftElseBelowShortened)
 
 TEST_F(FormListesTest, TheFirstDispositionTakesTheWorkAreaHeightRightOfTheForm)
 {
-    {
-        TRegistry registre;
-        registre.SetRootKey(HKEY_CURRENT_USER);
-        ASSERT_TRUE(registre.OpenKey(CleReglages, true));
-        registre.WriteInteger(u"ModeAff", 1);
-    }
+    EcrireReglage([](TRegistry& r) { r.WriteInteger(u"ModeAff", 1); });
     TFormListes* fenetre = Ouvrir(nom);
     const QRect zone = nom->screen()->availableGeometry();
     EXPECT_EQ(fenetre->y(), zone.top());
@@ -334,12 +322,7 @@ TEST_F(FormListesTest, TheCountriesOfTheFileBesideTheProgramAreOfferedThroughThe
     EXPECT_TRUE(trouve(u"Allemagne", u"DE"));
     EXPECT_TRUE(trouve(u"Égypte", u"EG"));
 
-    {
-        TRegistry registre;
-        registre.SetRootKey(HKEY_CURRENT_USER);
-        ASSERT_TRUE(registre.OpenKey(CleReglages, true));
-        registre.WriteString(u"LastPaysSelectedRef", u"allemagne");
-    }
+    EcrireReglage([](TRegistry& r) { r.WriteString(u"LastPaysSelectedRef", u"allemagne"); });
     enveloppe.Create();
     TFormListes* fenetre = enveloppe.FormListes();
     fenetre->OnFiltrePays = [](const UnicodeString& code, const UnicodeString&) { return code == u"FR" || code == u"DE"; };

@@ -1,6 +1,8 @@
 #pragma once
 // A shown, active form for the entry fields of a test.
 
+#include "quorlane/saisie/Editdivers.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -30,3 +32,15 @@ public:
         QApplication::processEvents();
     }
 };
+
+// A field of the kind at (10, y), 200 x 24, with its value list and the window holder.
+inline TEditDivers* NouveauChamp(QWidget* form, TypeEditDivers kind, int y, TGestionListe* liste,
+                                 TEnveloppeFormListes* enveloppe)
+{
+    auto* champ = new TEditDivers(form);
+    champ->SetTypeEdit(kind);
+    champ->setGeometry(10, y, 200, 24);
+    champ->SetGestionListe(liste);
+    champ->EnveloppeFenetreListes = enveloppe;
+    return champ;
+}
