@@ -11,6 +11,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -149,6 +152,7 @@ TFormListes::~TFormListes()
 {
     if (listeRecherche_) listeRecherche_->AnnuleRechercheBDDAsync();
     if (Enveloppe) Enveloppe->OublierFenetre(this);
+    MasqueHintItem();
     EcrireReglages();
     EditCourant = nullptr;
     if (sbAppelListes && sbAppelListes->parent() != this) delete sbAppelListes.data();
@@ -300,9 +304,17 @@ void TFormListes::Construire()
     Vertical(pSaisies)->addWidget(PanelMRU, 1);
     Vertical(pSaisies)->addWidget(PanelGlobal, 1);
 
+    FenetreBulle = new QLabel(this, Qt::ToolTip);
+    FenetreBulle->setWordWrap(true);
+    TimerBulle = new QTimer(this);
+    TimerBulle->setInterval(100);
+    connect(TimerBulle, &QTimer::timeout, this, &TFormListes::TimerHintTimer);
+    setMouseTracking(true);
     for (QAbstractItemView* vue : std::initializer_list<QAbstractItemView*>{lbListeMRU, lbListeGlobale, ListBoxBDD}) {
         vue->setSelectionMode(QAbstractItemView::SingleSelection);
         vue->setFocusPolicy(Qt::NoFocus);
+        vue->setMouseTracking(true);
+        vue->viewport()->installEventFilter(this);
         connect(vue, &QAbstractItemView::doubleClicked, this, &TFormListes::ListeMRUDblClick);
     }
     connect(lbListeMRU, &QListWidget::itemClicked, this, &TFormListes::ListeMRUClick);
@@ -518,6 +530,7 @@ void TFormListes::Fermer() { close(); }
 void TFormListes::closeEvent(QCloseEvent* e)
 {
     if (sbAppelListes) sbAppelListes->setChecked(false);
+    MasqueHintItem();
     if (EditCourant) EditCourant->ToucheRendue = true;
     QWidget::closeEvent(e);
 }
@@ -558,4 +571,60 @@ void TFormListes::CentrerSur(QWidget* panel, QWidget* on, int top)
     const QRect r = on->geometry();
     panel->move(r.left() + (r.width() - panel->width()) / 2, top >= 0 ? r.top() + top : r.top() + (r.height() - panel->height()) / 2);
     panel->raise();
+}
+
+bool TFormListes::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseMove)
+        for (QAbstractItemView* vue : std::initializer_list<QAbstractItemView*>{lbListeMRU, lbListeGlobale, ListBoxBDD})
+            if (watched == vue->viewport()) {
+                const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+                AfficheHintItem(vue, p.x(), p.y());
+            }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TFormListes::mouseMoveEvent(QMouseEvent* e)
+{
+    MasqueHintItem();
+    QWidget::mouseMoveEvent(e);
+}
+
+void TFormListes::AfficheHintItem(QAbstractItemView* list, int x, int y)
+{
+    if (!list || !FenetreBulle) return;
+    const QModelIndex index = list->indexAt(QPoint(x, y));
+    const int ligne = index.isValid() ? index.row() : -1;
+    if (list == ListeBulle && ligne == IndiceBulle) return;
+    MasqueHintItem();
+    if (ligne < 0) return;
+    ListeBulle = list;
+    IndiceBulle = ligne;
+    const QString texte = index.data(Qt::DisplayRole).toString();
+    const QFontMetrics mesure(font());
+    if (texte.isEmpty() || mesure.horizontalAdvance(texte) <= list->viewport()->width() - 4) return;
+    FenetreBulle->setFont(font());
+    const QScreen* ecran = list->screen();
+    const int largeurMax = (ecran ? ecran->geometry().width() : 800) - 16;
+    const QRect cadre = mesure.boundingRect(QRect(0, 0, largeurMax, 0), Qt::TextWordWrap, texte);
+    FenetreBulle->setText(texte);
+    FenetreBulle->setGeometry(QRect(list->viewport()->mapToGlobal(list->visualRect(index).topLeft()),
+                                    QSize(cadre.width() + 6, cadre.height() + 2)));
+    FenetreBulle->show();
+    TimerBulle->start();
+}
+
+void TFormListes::TimerHintTimer()
+{
+    const bool dedans = ListeBulle && ListeBulle->isVisible()
+                        && ListeBulle->viewport()->rect().contains(ListeBulle->viewport()->mapFromGlobal(QCursor::pos()));
+    if (!dedans) MasqueHintItem();
+}
+
+void TFormListes::MasqueHintItem()
+{
+    if (FenetreBulle) FenetreBulle->hide();
+    if (TimerBulle) TimerBulle->stop();
+    ListeBulle = nullptr;
+    IndiceBulle = -1;
 }

@@ -29,6 +29,7 @@ class QListView;
 class QListWidget;
 class QMenu;
 class QAction;
+class QAbstractItemView;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -100,6 +101,14 @@ public:
     void bbSuppressionClick(QObject* sender);
     void btCorbeilleClick(QObject* sender);
     void listBEquivDeleting(int row);
+    // The full text of a row too wide for its list, in a bubble over the row while the mouse is on it.
+    void AfficheHintItem(QAbstractItemView* list, int x, int y);
+    void MasqueHintItem();
+    void TimerHintTimer();
+    QLabel* FenetreBulle = nullptr;
+    QAbstractItemView* ListeBulle = nullptr;
+    int IndiceBulle = -1;
+    QTimer* TimerBulle = nullptr;
     void btValideClick();
     void btAnnuleClick();
     int SelectionGlobale() const;
@@ -209,6 +218,8 @@ public:
     std::unique_ptr<TComInterProcessVeludor> LienVeludor;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

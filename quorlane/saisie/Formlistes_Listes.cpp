@@ -51,6 +51,7 @@ void TFormListes::RemplissageListes()
     TGestionListe* liste = champ ? champ->GestionListe() : nullptr;
     if (!liste) return;
     const bool lieu = EstLieu();
+    MasqueHintItem();
     lbListeMRU->clear();
     int n = -1;
     UnicodeString valeur;

@@ -172,6 +172,7 @@ void TFormListes::ClearListBoxBDD()
     objetsBDD_.clear();
     DerniereRechercheLieu = UnicodeString();
     MontrerBoutonRechercheLieu(false);
+    MasqueHintItem();
 }
 
 void TFormListes::SuivreSaisieLieu(bool empty)

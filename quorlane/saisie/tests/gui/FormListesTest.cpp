@@ -395,3 +395,72 @@ TEST_F(FormListesTest, TheSynchronousSearchFillsTheListBeforeItReturns)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormListesTest, OnlyARowTooWideForItsListGetsAHintThatLeavesWithTheMouse)
+{
+    const QString longue = QStringLiteral("Saint-Rémy-en-Bouzemont-Saint-Genest-et-Isson, Marne, Grand Est, France");
+    liste.MRU = {QStringLiteral("Agen"), longue};
+    TFormListes* fenetre = Ouvrir(lieu);
+    fenetre->PageControlListes->setCurrentWidget(fenetre->TabMRU);
+    QApplication::processEvents();
+    QListWidget* recents = fenetre->lbListeMRU;
+    const QRect ligne0 = recents->visualItemRect(recents->item(0));
+    const QRect ligne1 = recents->visualItemRect(recents->item(1));
+    QCursor::setPos(recents->viewport()->mapToGlobal(ligne1.center()));
+    fenetre->AfficheHintItem(recents, ligne0.center().x(), ligne0.center().y());
+    EXPECT_FALSE(fenetre->FenetreBulle->isVisible());
+    fenetre->AfficheHintItem(recents, ligne1.center().x(), ligne1.center().y());
+    ASSERT_TRUE(fenetre->FenetreBulle->isVisible());
+    EXPECT_EQ(fenetre->FenetreBulle->text(), longue);
+    EXPECT_EQ(fenetre->FenetreBulle->geometry().topLeft(), recents->viewport()->mapToGlobal(ligne1.topLeft()));
+    QTest::qWait(250);
+    EXPECT_TRUE(fenetre->FenetreBulle->isVisible());  // the mouse is still on the row
+    QCursor::setPos(QPoint(0, 0));
+    QTest::qWait(250);
+    EXPECT_FALSE(fenetre->FenetreBulle->isVisible());
+    EXPECT_EQ(fenetre->IndiceBulle, -1);
+}
+
+TEST_F(FormListesTest, ADoubleClickValidatesTheRowAndGivesTheFocusBackToTheField)
+{
+    liste.MRU = {QStringLiteral("DUPONT"), QStringLiteral("MARTIN")};
+    liste.Globale = {QStringLiteral("DUPONT"), QStringLiteral("MARTIN")};
+    nom->OnValidation = [](QObject*) {};
+    TFormListes* fenetre = Ouvrir(nom);
+    fenetre->lbListeMRU->setCurrentRow(1);
+    fenetre->ListeMRUClick();
+    EXPECT_EQ(nom->TexteConseil, UnicodeString(u"MARTIN"));
+    EXPECT_EQ(fenetre->SelectionGlobale(), -1);
+    fenetre->ListeMRUDblClick();
+    QApplication::processEvents();
+    EXPECT_EQ(nom->text().trimmed(), QStringLiteral("MARTIN"));
+    EXPECT_FALSE(fenetre->isVisible());
+    EXPECT_TRUE(nom->hasFocus());
+    EXPECT_EQ(fenetre->EditCourant, nom);
+}
+
+TEST_F(FormListesTest, TheCallButtonAndEscapeCloseTheWindowAndLeaveTheFocusInTheField)
+{
+    TFormListes* fenetre = Ouvrir(nom);
+    bool cache = false;
+    nom->OnHideList = [&](QObject* sender) { cache = sender == fenetre; };
+    ASSERT_TRUE(fenetre->sbAppelListes->isChecked());
+    fenetre->sbAppelListes->click();
+    EXPECT_FALSE(fenetre->isVisible());
+    EXPECT_TRUE(cache);
+    EXPECT_TRUE(nom->hasFocus());
+    EXPECT_TRUE(nom->ToucheRendue);
+    fenetre->sbAppelListes->click();
+    EXPECT_TRUE(fenetre->isVisible());
+    QTest::keyClick(nom, Qt::Key_Escape);
+    EXPECT_FALSE(fenetre->isVisible());
+    EXPECT_FALSE(fenetre->sbAppelListes->isChecked());
+    EXPECT_TRUE(nom->hasFocus());
+    QTest::keyClick(nom, Qt::Key_Escape);  // nothing left to close: Escape goes to the dialog
+    EXPECT_TRUE(nom->ToucheRendue);
+    EXPECT_EQ(nom->WMGetDlgCode(), 137);
+}
+
+}  // namespace
