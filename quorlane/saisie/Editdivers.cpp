@@ -105,7 +105,6 @@ TEditDivers::~TEditDivers()
         EnveloppeFenetreListes->Liberation();
         fenetre->EditCourant = nullptr;
     }
-    if (gestionListe_ && gestionListe_->EditActif == this) gestionListe_->EditActif = nullptr;
 }
 
 void TEditDivers::SetTypeEdit(TypeEditDivers kind)
@@ -182,6 +181,8 @@ int TEditDivers::WidthComp() const
 }
 
 void TEditDivers::Validate() { DoExit(); }
+
+TEnveloppeFormListes* TEditDivers::GeteFlListe() const { return EnveloppeFenetreListes.data(); }
 
 UnicodeString TEditDivers::Nettoyage(const UnicodeString& text) const { return text.Trim(); }
 

@@ -58,7 +58,7 @@ public:
     void SetModeRecherche(bool on);
     TGestionListe* GestionListe() const { return gestionListe_; }
     void SetGestionListe(TGestionListe* list);
-    TEnveloppeFormListes* GeteFlListe() const { return EnveloppeFenetreListes; }
+    TEnveloppeFormListes* GeteFlListe() const;
     // Sets the text without formatting, suggestion or search; textChanged still fires.
     void SetTextNoOnChange(const UnicodeString& text);
     int WidthComp() const;
@@ -98,7 +98,8 @@ public:
     bool CurseurPasALaFin = false;
     bool RechercheEtendue = false;
     UnicodeString PaysParDefaut;
-    TEnveloppeFormListes* EnveloppeFenetreListes = nullptr;
+    // Forgotten by itself when the holder goes first.
+    QPointer<TEnveloppeFormListes> EnveloppeFenetreListes;
     TNotifyEvent OnValidation;
     TNotifyEvent OnShowList;
     TNotifyEvent OnHideList;

@@ -36,9 +36,10 @@ protected:
         return list->selectedItems().isEmpty() ? QString() : list->selectedItems().first()->text();
     }
 
-    TFormulaire form;
+    // The lists and the holder outlive the form's fields.
     TListeMemoire liste;
     TEnveloppeFormListes enveloppe{nullptr, UnicodeString(u"Software\\VORZ\\TestCompletion\\")};
+    TFormulaire form;
     TFormListes* fenetre = nullptr;
     TEditDivers* champ = nullptr;
     QLineEdit* autre = nullptr;
@@ -228,6 +229,33 @@ TEST_F(CompletionTest, TypingSelectsTheMatchingRowAndThePageAfterThePause)
     QTest::keyClicks(champ, QStringLiteral("mar"));
     QTest::qWait(700);
     EXPECT_EQ(fenetre->PageControlListes->currentWidget(), fenetre->TabMRU);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CompletionSansEnveloppe, AFieldOutlivingItsHolderWorksAloneAndIsDestroyedSafely)
+{
+    TListeMemoire liste;
+    liste.MRU = {QStringLiteral("DUPONT")};
+    TFormulaire form;
+    auto enveloppe = std::make_unique<TEnveloppeFormListes>(nullptr, UnicodeString(u"Software\\VORZ\\TestSansEnveloppe\\"));
+    enveloppe->Create();
+    TEditDivers* champ = NouveauChamp(&form, tedNom, 10, &liste, enveloppe.get());
+    auto* autre = new QLineEdit(&form);
+    autre->setGeometry(10, 60, 200, 24);
+    form.Montrer();
+    form.Entrer(champ);
+    EXPECT_EQ(champ->TexteConseil, UnicodeString(u"DUPONT"));
+    enveloppe.reset();
+    EXPECT_EQ(champ->GeteFlListe(), nullptr);
+    QTest::keyClicks(champ, QStringLiteral("martin"));
+    autre->setFocus(Qt::TabFocusReason);
+    form.Entrer(champ);
+    EXPECT_EQ(champ->text(), QStringLiteral("MARTIN"));
+    EXPECT_EQ(champ->GestionListe(), nullptr);  // without a holder the field drops its list
+    delete champ;
 }
 
 }  // namespace

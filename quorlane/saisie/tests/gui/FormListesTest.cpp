@@ -73,9 +73,10 @@ protected:
         return reponses.Requests();
     }
 
-    TFormulaire form;
+    // The lists and the holder outlive the form's fields.
     TListeMemoire liste;
     TEnveloppeFormListes enveloppe{nullptr, BaseRegistre};
+    TFormulaire form;
     TEditDivers* nom = nullptr;
     TEditDivers* lieu = nullptr;
     QLineEdit* autre = nullptr;

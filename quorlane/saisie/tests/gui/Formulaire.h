@@ -2,6 +2,7 @@
 // A shown, active form for the entry fields of a test.
 
 #include "quorlane/saisie/Editdivers.h"
+#include "quorlane/saisie/Enveloppeformlistes.h"
 
 #include <QApplication>
 #include <QTest>
