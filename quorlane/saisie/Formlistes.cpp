@@ -328,8 +328,12 @@ void TFormListes::Construire()
     miVeludor = PopupMenuOptions->addAction(QStringLiteral("Veludor"));
     miPays->setCheckable(true);
     connect(miLocalisation, &QAction::triggered, this, &TFormListes::btCommunesVoisinesClick);
-    connect(miArchives, &QAction::triggered, this, [this] { btShowMapClick(btArchives); });
-    connect(miVeludor, &QAction::triggered, this, [this] { btShowMapClick(btShowMap); });
+    auto parLeMenu = [this](QToolButton* bouton) {
+        if (bouton->isVisible()) bouton->toggle();
+        btShowMapClick(bouton);
+    };
+    connect(miArchives, &QAction::triggered, this, [parLeMenu, this] { parLeMenu(btArchives); });
+    connect(miVeludor, &QAction::triggered, this, [parLeMenu, this] { parLeMenu(btShowMap); });
     connect(miPays, &QAction::triggered, this, [this] {
         if (ModeAffichage != 2) return;
         miPays->setChecked(true);

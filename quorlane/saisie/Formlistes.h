@@ -120,6 +120,7 @@ public:
     UnicodeString PaysRecherche() const;
     void cbPaysFavChange();
     void ReloadListBDD(bool select);
+    void ButtonOKClick();
     void LancerRechercheLieu(const UnicodeString& text, const UnicodeString& country, int count, bool townOnly);
     void RechercheLieuTerminee(TObject* sender);
     void ClearListBoxBDD();

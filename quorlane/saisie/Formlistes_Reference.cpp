@@ -104,6 +104,14 @@ void TFormListes::ReloadListBDD(bool select)
     RendreFocus();
 }
 
+void TFormListes::ButtonOKClick()
+{
+    ReloadListBDD(true);
+    if (!miPays->isChecked() && ModeAffichage == 2) PageControlListes->show();
+    btMenuOptions->raise();
+    RendreFocus();
+}
+
 void TFormListes::LancerRechercheLieu(const UnicodeString& text, const UnicodeString& country, int count, bool townOnly)
 {
     TGestionListe* liste = EditCourant ? EditCourant->GestionListe() : nullptr;
@@ -269,8 +277,8 @@ void TFormListes::resizeEvent(QResizeEvent* e)
 
 void TFormListes::btShowMapClick(QToolButton* sender)
 {
+    // The button's own click has ticked or unticked it already; the menu items tick it first.
     if (!sender->isVisible()) return;
-    sender->setChecked(!sender->isChecked());
     const UnicodeString lieu = !EditCourant ? UnicodeString()
                                : !EditCourant->TexteConseil.IsEmpty() ? EditCourant->TexteConseil
                                                                        : UnicodeString(EditCourant->text());
