@@ -5,6 +5,7 @@
 #include "Formulaire.h"
 #include "ListeMemoire.h"
 
+#include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QTabWidget>
@@ -256,6 +257,23 @@ TEST(CompletionSansEnveloppe, AFieldOutlivingItsHolderWorksAloneAndIsDestroyedSa
     EXPECT_EQ(champ->text(), QStringLiteral("MARTIN"));
     EXPECT_EQ(champ->GestionListe(), nullptr);  // without a holder the field drops its list
     delete champ;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompletionTest, ASecondBlankOpensTheWindowInsteadOfBeingTyped)
+{
+    form.Montrer();
+    form.Entrer(champ);
+    QTest::keyClicks(champ, QStringLiteral("dupont "));
+    EXPECT_FALSE(fenetre->isVisible());
+    QTest::keyClick(champ, Qt::Key_Space);
+    EXPECT_TRUE(fenetre->isVisible());
+    EXPECT_EQ(champ->text(), QStringLiteral("DUPONT "));
+    EXPECT_TRUE(champ->hasFocus());
+    EXPECT_EQ(fenetre->TitleBar->text(), QStringLiteral("Choisissez un nom"));
 }
 
 }  // namespace
