@@ -164,3 +164,34 @@ TEST(NormaliserPourRechercheSansAccent, SpellsLigaturesRemovesAccentsAndRaises)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditDiversTest, TheNextBrotherFollowsTheTabOrderAndWraps)
+{
+    auto* desactive = new QLineEdit(&form);
+    desactive->setEnabled(false);
+    auto* dernier = new QLineEdit(&form);
+    QWidget::setTabOrder(champ, autre);
+    QWidget::setTabOrder(autre, desactive);
+    QWidget::setTabOrder(desactive, dernier);
+    desactive->show();
+    dernier->show();
+    struct Cas {
+        QWidget* depuis;
+        bool enAvant;
+        QWidget* attendu;
+    };
+    const Cas cas[] = {
+        {champ, true, autre},
+        {autre, true, dernier},  // the disabled edit is passed over
+        {dernier, true, champ},  // wraps
+        {champ, false, dernier},
+        {nullptr, true, champ},  // not in the list: from the end going forward
+    };
+    for (const Cas& c : cas) EXPECT_EQ(champ->FindNextBrotherControl(c.depuis, c.enAvant, true, true), c.attendu);
+    TEditDivers orphelin;
+    EXPECT_EQ(orphelin.FindNextBrotherControl(nullptr, true, true, true), nullptr);
+}
+
+}  // namespace
