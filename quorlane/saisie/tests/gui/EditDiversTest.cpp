@@ -195,3 +195,27 @@ TEST_F(EditDiversTest, TheNextBrotherFollowsTheTabOrderAndWraps)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditDiversTest, ErasingKeepsTheFormattingOfWhatIsLeft)
+{
+    const std::tuple<TypeEditDivers, int, const char16_t*, const char16_t*> cas[] = {
+        {tedNom, 1, u"de la fontaine", u"de la FONTA"},
+        {tedNom, 2, u"de la fontaine", u"de la Fonta"},
+        {tedPrenom, 1, u"jean marie", u"Jean Ma"},
+        {tedText, 1, u"a,bcde", u"A, B"},
+    };
+    for (const auto& [kind, style, typed, left] : cas) {
+        SCOPED_TRACE(QString::fromUtf16(typed).toStdString());
+        champ->clear();
+        champ->SetStyleFormatageNom(style);
+        champ->SetTypeEdit(kind);
+        form.Entrer(champ);
+        QTest::keyClicks(champ, QString::fromUtf16(typed));
+        for (int i = 0; i < 3; ++i) QTest::keyClick(champ, Qt::Key_Backspace);
+        EXPECT_EQ(champ->text(), QString::fromUtf16(left));
+    }
+}
+
+}  // namespace
