@@ -1,4 +1,4 @@
-// The benchmarks run as a program of ours would: with an application object, and with settings,
+// The benchmarks run as a program of ours would: with a widget application object, and with settings,
 // data and temporary folders of their own, so that the user's home is never touched.
 
 #include "testing/TestFolders.h"

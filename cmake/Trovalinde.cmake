@@ -51,3 +51,4 @@ function(trovalinde_tests lib exe main tests)
     DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TROVALINDE_TESTDATA=${CMAKE_SOURCE_DIR}/../shared/testdata")
 endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/PaysCodesIso.cmake)

@@ -14,12 +14,6 @@
 
 UnicodeString asDepParDefaut;
 UnicodeString asPaysParDefaut;
-char16_t SepLieu = u',';
-
-UnicodeString GetSepAff()
-{
-    return SepLieu == u';' ? UnicodeString(u" ; ") : UnicodeString(u", ");
-}
 
 UnicodeString ToUpperNonAccEtSansBlanc(const UnicodeString& texte, int n)
 {

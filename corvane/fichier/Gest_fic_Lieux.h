@@ -4,6 +4,7 @@
 
 #include "corvane/fichier/Gest_fic_Liens.h"
 #include "platform/UnicodeString.h"
+#include "quorlane/saisie/Separateurlieu.h"
 
 #include <algorithm>
 #include <array>
@@ -21,10 +22,6 @@ class TModuleBDD;
 // Default county code and default country of places.
 extern UnicodeString asDepParDefaut;
 extern UnicodeString asPaysParDefaut;
-// The place separator setting: ';' or ','.
-extern char16_t SepLieu;
-// " ; " when the place separator is ';', else ", ".
-UnicodeString GetSepAff();
 // Upper case without accents, without 'ß' and without blanks, cut to n characters.
 UnicodeString ToUpperNonAccEtSansBlanc(const UnicodeString& texte, int n);
 
