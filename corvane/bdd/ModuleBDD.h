@@ -142,6 +142,12 @@ public:
     bool ReadIndexPersonData(TEltIndex* element, TACRTable& table);
     bool ReadPersonIndex(TEltIndex* element, int id);
     int GetMaxIdRecordIndex();
+    int CountPersonIndex();
+    // Writes the record over the row of that id, or as a new row for id 0, its texts cut to the
+    // columns; the id written, -1 when the row is missing or the post failed.
+    int32_t WritePersonIndex(const TIndexPerson::TEnreg& record, int32_t id);
+    // False when no row has that id.
+    bool DeletePersonIndex(int32_t id);
     // The rows ahead: from the nearest row at or after the keys when keys are given without filter.
     int BeginParcoursIndexPerson(const QStringList& keys, const AnsiString& indexName, const AnsiString& filter);
     bool ReadIndexPersonParcours(TEltIndex* element);

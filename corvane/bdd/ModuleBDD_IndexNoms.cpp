@@ -198,3 +198,71 @@ void TModuleBDD::EndParcoursIndexPerson()
     ParcoursIndex.back()->Close();
     ParcoursIndex.pop_back();
 }
+
+int TModuleBDD::CountPersonIndex()
+{
+    try {
+        return ACRTableIndexNomPrenoms.RecordCount();
+    } catch (const Exception& e) {
+        Log(u"CountPersonIndex", e, true);
+        return 0;
+    }
+}
+
+int32_t TModuleBDD::WritePersonIndex(const TIndexPerson::TEnreg& record, int32_t id)
+{
+    TACRTable& t = ACRTableIndexNomPrenoms;
+    try {
+        if (id == 0) {
+            InsertInTable(t);
+        } else {
+            t.SetIndexName(QStringLiteral("ParID"));
+            if (!t.FindKey({id}))
+                return -1;
+            EditInTable(t);
+        }
+        const auto texte = [&](int colonne, const UnicodeString& valeur, int taille) {
+            t.Fields(colonne).SetAsWideString(valeur.q().left(taille));
+        };
+        // Letters are kept as the decimal text of their codes.
+        const auto lettre = [&](int colonne, char valeur) {
+            t.Fields(colonne).SetAsWideString(QString::number(static_cast<unsigned char>(valeur)));
+        };
+        texte(ColNom, record.Nom, 21);
+        texte(ColPrenom, record.Prenom, 21);
+        texte(ColNomSoundex, record.NomSoundex, 5);
+        texte(ColPrenomSoundex, record.PrenomSoundex, 5);
+        t.Fields(ColAnneeMin).SetAsInteger(record.AnneeMin);
+        t.Fields(ColAnneeMax).SetAsInteger(record.AnneeMax);
+        t.Fields(ColNoPers).SetAsInteger(record.NoPers);
+        t.Fields(ColRgNom).SetAsInteger(record.RgNom);
+        t.Fields(ColRgPrenom).SetAsInteger(record.RgPrenom);
+        t.Fields(ColRgPrenomUsuel).SetAsInteger(record.RgPrenomUsuel);
+        lettre(ColTypePersonne, record.TypePersonne);
+        lettre(ColFicheSupprimee, record.FicheSupprimee);
+        lettre(ColSexe, record.Sexe);
+        if (!PostInTableIndex())
+            return -1;
+        return id != 0 ? id : static_cast<int32_t>(t.LastAutoIncValue());
+    } catch (const Exception& e) {
+        Log(u"WritePersonIndex", e, true);
+        if (t.State() == TACRState::Edit || t.State() == TACRState::Insert)
+            Cancel(t);
+        return -1;
+    }
+}
+
+bool TModuleBDD::DeletePersonIndex(int32_t id)
+{
+    TACRTable& t = ACRTableIndexNomPrenoms;
+    try {
+        t.SetIndexName(QStringLiteral("ParID"));
+        if (!t.FindKey({id}))
+            return false;
+        DeleteInTable(t);
+        return true;
+    } catch (const Exception& e) {
+        Log(u"DeletePersonIndex", e, true);
+        return false;
+    }
+}

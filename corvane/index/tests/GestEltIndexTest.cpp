@@ -1,0 +1,240 @@
+// The search manager's walks of the name index, its reads of single rows, the rows of a person
+// and the index's save file.
+
+#include "corvane/index/tests/IndexTestSupport.h"
+
+#include "platform/Exceptions.h"
+
+#include <QFile>
+
+namespace {
+
+class GestEltIndexWalks : public IndexFixture {
+protected:
+    void SetUp() override
+    {
+        IndexFixture::SetUp();
+        const struct {
+            const char16_t* nom;
+            const char16_t* prenoms;
+        } personnes[] = {
+            {u"Dupont;Martin", u"Jean Pierre"}, {u"Durand", u"Marie"}, {u"", u"Luc"},
+            {u"Élie", u"Anne"},                 {u"Martin", u"Jean"},
+        };
+        int32_t no = 0;
+        for (const auto& p : personnes)
+            fic->ModifClef(Personne(++no, p.nom, p.prenoms).get(), true, false, false);
+        g = fic->GetGestEltIndex();
+    }
+    // The rows from the walk's start on, as surname/first name texts, up to the count.
+    std::vector<std::u16string> Parcours(const std::vector<UnicodeString>& cles, const UnicodeString& index, int& n)
+    {
+        std::vector<std::u16string> lus;
+        TEltIndex e;
+        n = g->StartSearchIndex(e, cles, index);
+        for (int i = 0; i < n; ++i) {
+            lus.push_back((e.Nom.q() + u'/' + e.Prenom.q()).toStdU16String());
+            if (i + 1 < n)
+                g->LitNextIndex(e);
+        }
+        g->StopSearchIndex();
+        return lus;
+    }
+
+    TGestEltIndex* g = nullptr;
+};
+
+TEST_F(GestEltIndexWalks, WalksFromTheNearestRowToTheEndOfTheTable)
+{
+    const UnicodeString parNom(u"ParNomPrenom");
+    struct Cas {
+        std::vector<UnicodeString> cles;
+        UnicodeString index;
+        std::vector<std::u16string> lus;
+    } cas[] = {
+        {{}, parNom,
+         {u"/LUC", u"DUPONT/JEAN", u"DUPONT/PIERRE", u"DURAND/MARIE", u"ÉLIE/ANNE", u"MARTIN/JEAN", u"MARTIN/JEAN",
+          u"MARTIN/PIERRE"}},
+        {{UnicodeString(u"E")}, parNom, {u"ÉLIE/ANNE", u"MARTIN/JEAN", u"MARTIN/JEAN", u"MARTIN/PIERRE"}},
+        {{UnicodeString(u"dupont"), UnicodeString(u"K")}, parNom,
+         {u"DUPONT/PIERRE", u"DURAND/MARIE", u"ÉLIE/ANNE", u"MARTIN/JEAN", u"MARTIN/JEAN", u"MARTIN/PIERRE"}},
+        {{UnicodeString(u"ZZ")}, parNom, {}},
+        {{}, UnicodeString(),
+         {u"DUPONT/JEAN", u"DUPONT/PIERRE", u"MARTIN/JEAN", u"MARTIN/PIERRE", u"DURAND/MARIE", u"/LUC", u"ÉLIE/ANNE",
+          u"MARTIN/JEAN"}},
+        {{UnicodeString(u"MARIE")}, UnicodeString(u"ParPrenom"), {u"DURAND/MARIE", u"DUPONT/PIERRE", u"MARTIN/PIERRE"}},
+    };
+    for (const Cas& c : cas) {
+        int n = -1;
+        EXPECT_EQ(Parcours(c.cles, c.index, n), c.lus) << (c.cles.empty() ? std::string() : c.cles[0].q().toStdString());
+        EXPECT_EQ(n, static_cast<int>(c.lus.size()));
+    }
+    TEltIndex e;
+    EXPECT_EQ(g->StartSearchIndex(e), 8);
+    EXPECT_EQ(e.ID, 1);
+    g->StopSearchIndex();
+}
+
+TEST_F(GestEltIndexWalks, InnerWalksLeaveTheOuterOneWhereItWas)
+{
+    TEltIndex e;
+    const UnicodeString parNom(u"ParNomPrenom");
+    ASSERT_EQ(g->StartSearchIndex(e, {UnicodeString(u"DUPONT")}, parNom), 7);
+    TEltIndex interieur;
+    EXPECT_EQ(g->StartSearchIndex(interieur, {UnicodeString(u"MARTIN")}, parNom), 3);
+    EXPECT_EQ(interieur.Nom, UnicodeString(u"MARTIN"));
+    g->StopSearchIndex();
+    ASSERT_TRUE(g->LitSuivantIndex(e));
+    EXPECT_EQ(e.Prenom, UnicodeString(u"PIERRE"));
+
+    // Skipping a surname lands on the first row of the next one.
+    EXPECT_TRUE(g->SauteNomIndex(e));
+    EXPECT_EQ(e.Nom, UnicodeString(u"DURAND"));
+    EXPECT_TRUE(g->SauteNomIndex(e));
+    EXPECT_EQ(e.Nom, UnicodeString(u"ÉLIE"));
+    g->SelectIndexParcours(0);
+    ASSERT_TRUE(g->LitSuivantIndex(e));
+    EXPECT_EQ(e.Prenom, UnicodeString(u"LUC"));
+    g->StopSearchIndex();
+    EXPECT_FALSE(g->LitSuivantIndex(e));  // no walk left
+    EXPECT_EQ(e.Prenom, UnicodeString(u"LUC"));
+}
+
+TEST_F(GestEltIndexWalks, RowsByIdAndByPerson)
+{
+    TEltIndex e;
+    ASSERT_TRUE(g->LitIndex(7, e));
+    EXPECT_EQ(e.ID, 7);
+    EXPECT_EQ(e.Nom, UnicodeString(u"ÉLIE"));
+    EXPECT_FALSE(g->LitIndex(70, e));
+    EXPECT_EQ(e.ID, 7);
+    EXPECT_EQ(g->GetMaxIdIndex(), 8);
+
+    // Every id of a person once, ascending, then -1.
+    std::vector<int> vus;
+    for (int id = g->ChercheClefPersNo(1, 0); id != -1; id = g->ChercheClefPersNo(1, static_cast<unsigned long>(id) + 1))
+        vus.push_back(id);
+    EXPECT_EQ(vus, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(g->ChercheClefPersNo(42, 0), -1);
+
+    // The main row: the last of the person's rows with the first first name.
+    EXPECT_EQ(g->ChercheClefPersNo2(1), 3);
+    EXPECT_EQ(g->ChercheClefPersNo2(3), 6);  // no surname: rank 0 is the main row
+    TIndexPerson secondaire(fic.get(), 0);
+    secondaire.Enreg.NoPers = 9;
+    secondaire.Enreg.RgPrenom = 2;
+    Personne(9, u"X", u"Y");
+    ASSERT_GT(secondaire.Enregistrement(0, nullptr, true), 0);
+    EXPECT_EQ(g->ChercheClefPersNo2(9), -1);
+    EXPECT_EQ(g->ChercheClefPersNo2(42), -1);
+
+    std::multimap<int, int> clefs{{77, 77}};
+    g->InitClefIndexOfNoPers(clefs);
+    EXPECT_EQ(clefs.size(), 9u);
+    EXPECT_EQ(clefs.count(1), 4u);
+    EXPECT_EQ(g->FindClefIndexOfNoPers(clefs, 1, false), 1);
+    EXPECT_EQ(g->FindClefIndexOfNoPers(clefs, 9, false), -1);
+    EXPECT_EQ(g->FindClefIndexOfNoPers(clefs, 9, true), 9);
+    EXPECT_EQ(g->FindClefIndexOfNoPers(clefs, 42, true), -1);
+
+    struct Cas {
+        const char16_t* nom;
+        const char16_t* prenom;
+        int32_t no;
+        bool existe;
+    } cas[] = {{u"MARTIN", u"JEAN", 5, true},  {u"MARTIN", u"JEAN", 1, true},  {u"MARTIN", u"JEAN", 2, false},
+               {u"", u"LUC", 3, true},         {u"MARTIN", u"LUC", 5, false},  {u"ZORRO", u"", 5, false}};
+    for (const Cas& c : cas) {
+        TEltIndex cherche;
+        cherche.Nom = UnicodeString(c.nom);
+        cherche.Prenom = UnicodeString(c.prenom);
+        cherche.NoPers = c.no;
+        EXPECT_EQ(g->ExistIndex(cherche), c.existe) << QString::fromUtf16(c.nom).toStdString() << " " << c.no;
+    }
+}
+
+TEST(GestEltIndex, WithoutGenealogyOrRowsNothingIsRead)
+{
+    TGestEltIndex g(2, nullptr);
+    TEltIndex e;
+    e.Nom = UnicodeString(u"AVANT");
+    EXPECT_EQ(g.StartSearchIndex(e, {UnicodeString(u"A")}, UnicodeString(u"ParNomPrenom")), 0);
+    g.StopSearchIndex();
+    EXPECT_FALSE(g.LitSuivantIndex(e));
+    EXPECT_FALSE(g.SauteNomIndex(e));
+    EXPECT_FALSE(g.LitIndex(1, e));
+    EXPECT_EQ(g.GetMaxIdIndex(), 0);
+    EXPECT_FALSE(g.ExistIndex(e));
+    EXPECT_EQ(g.ChercheClefPersNo(1, 0), -1);
+    EXPECT_EQ(e.Nom, UnicodeString(u"AVANT"));
+}
+
+TEST_F(IndexFixture, AnEmptyIndexWalksNothing)
+{
+    TGestEltIndex& g = *fic->GetGestEltIndex();
+    TEltIndex e;
+    e.Nom = UnicodeString(u"AVANT");
+    EXPECT_EQ(g.StartSearchIndex(e), 0);
+    g.StopSearchIndex();
+    EXPECT_EQ(g.StartSearchIndex(e, {UnicodeString(u"A")}, UnicodeString(u"ParNomPrenom")), 0);
+    g.StopSearchIndex();
+    EXPECT_EQ(e.Nom, UnicodeString(u"AVANT"));
+    EXPECT_FALSE(g.LitSuivantIndex(e));
+    EXPECT_EQ(g.GetMaxIdIndex(), 0);
+    fic->RenouvelleGestEltIndex();
+    EXPECT_NE(fic->GetGestEltIndex(), nullptr);
+}
+
+TEST(GestEltIndex, TypedTexts)
+{
+    struct Cas {
+        const char16_t* texte;
+        const char16_t* nettoye;
+        const char16_t* format;
+    } cas[] = {
+        {u" Dupont; ", u"Dupont", u"DUPONT;"},
+        {u"Dupont;;", u"Dupont;", u"DUPONT;"},
+        {u"Dupont ; Martin ;", u"Dupont ; Martin", u"DUPONT ; MARTIN ;"},
+        {u"de Fontaine-Dupuis (x)", u"de Fontaine-Dupuis (x)", u"FONTAINE-DUPUIS X"},
+        {u"  ", u"", u""},
+        {u";", u"", u";"},
+    };
+    for (const Cas& c : cas) {
+        UnicodeString texte(c.texte);
+        TGestEltIndex::NettoieSaisieRecherche(texte);
+        EXPECT_EQ(texte, UnicodeString(c.nettoye)) << QString::fromUtf16(c.texte).toStdString();
+        EXPECT_EQ(TGestEltIndex::FormatIndex(UnicodeString(c.texte)), UnicodeString(c.format))
+            << QString::fromUtf16(c.texte).toStdString();
+    }
+}
+
+TEST(GestEltIndex, SaveFileIsItsEncodingMark)
+{
+    QTemporaryDir dir;
+    const UnicodeString chemin(dir.filePath(QStringLiteral("index.sav")));
+    TGestEltIndex g(2, nullptr);
+    g.Sauvegarde(chemin);
+    QFile f(chemin.q());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("UTF-8"));
+    f.close();
+    TVuesRecherche vues;
+    g.VuesRecherche = &vues;
+    g.Restauration(chemin);
+    EXPECT_EQ(g.VuesRecherche, nullptr);
+
+    for (const QByteArray& contenu : {QByteArray("UTF-"), QByteArray("UTF-16 et la suite"), QByteArray()}) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenu);
+        f.close();
+        try {
+            g.Restauration(chemin);
+            ADD_FAILURE() << contenu.toStdString();
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), UnicodeString(u"Encodage inconnu !"));
+        }
+    }
+    EXPECT_THROW(g.Restauration(UnicodeString(dir.filePath(QStringLiteral("absent.sav")))), Exception);
+}
+
+}  // namespace
