@@ -435,8 +435,21 @@ public:
     std::set<int32_t> ReservedSources;
     std::set<int32_t> ReservedEvens;
     std::map<int32_t, int32_t> MapIdEventV4;
+    // One walk of the name index. Its cursor places it (start, skips, row numbers); in the orders
+    // of the searches its rows are then read by statements that step on from the cursor's row
+    // (key Debut, row IdDebut), one seek of the index per piece, so that a walk reads at the
+    // engine's pace. Lignes opens at the first read after the cursor moved.
+    struct TParcoursIndex {
+        std::unique_ptr<TACRTable> Curseur;
+        QStringList Ordre;  // the key columns of the order; none: rows read by the cursor
+        std::vector<TACRValue> Debut;
+        int64_t IdDebut = 0;
+        int Piece = 0;
+        std::optional<TACRStatement> Lignes;
+    };
     // The name-index walks, the innermost last.
-    std::vector<std::unique_ptr<TACRTable>> ParcoursIndex;
+    std::vector<std::unique_ptr<TParcoursIndex>> ParcoursIndex;
+    void ReplaceParcoursIndex(TParcoursIndex& parcours);
 
     // Field maintenance.
     // Whether the person (b 0) or the couple, in either order, has a row with exactly that label;

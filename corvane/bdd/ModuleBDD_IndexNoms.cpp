@@ -5,8 +5,12 @@
 #include "corvane/bdd/ModuleBDD.h"
 
 #include "platform/Codepage.h"
+#include "platform/Collation.h"
+#include "platform/acr/AcrCollation.h"
 #include "platform/acr/AcrError.h"
 #include "ustrel/systeme/Bo_disk.h"
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -24,42 +28,79 @@ void Log(const char16_t* where, const Exception& e, bool debugToo)
 }
 
 // The letter whose decimal character code the column holds; an empty column keeps the letter.
-void ReadLetter(TACRDataSet& row, int column, char& letter)
+void ReadLetter(const TACRValue& value, char& letter)
 {
-    const QString text = row.Fields(column).AsWideString().q().trimmed();
-    if (!text.isEmpty())
-        letter = static_cast<char>(text.toInt());
+    const QString text = value.AsText();
+    const QStringView code = QStringView(text).trimmed();
+    if (!code.isEmpty())
+        letter = static_cast<char>(code.toInt());
 }
 
 // The fields of a row from the surname on.
 void ReadFields(TACRDataSet& row, TIndexPerson::TEnreg& e)
 {
-    e.Nom = row.Fields(ColNom).AsWideString();
-    e.Prenom = row.Fields(ColPrenom).AsWideString();
-    e.NomSoundex = row.Fields(ColNomSoundex).AsWideString();
-    e.PrenomSoundex = row.Fields(ColPrenomSoundex).AsWideString();
-    e.AnneeMin = static_cast<int16_t>(row.Fields(ColAnneeMin).AsInteger());
-    e.AnneeMax = static_cast<int16_t>(row.Fields(ColAnneeMax).AsInteger());
-    e.NoPers = row.Fields(ColNoPers).AsInteger();
-    e.RgNom = static_cast<int16_t>(row.Fields(ColRgNom).AsInteger());
-    e.RgPrenom = static_cast<int16_t>(row.Fields(ColRgPrenom).AsInteger());
-    e.RgPrenomUsuel = static_cast<int16_t>(row.Fields(ColRgPrenomUsuel).AsInteger());
-    ReadLetter(row, ColTypePersonne, e.TypePersonne);
-    ReadLetter(row, ColFicheSupprimee, e.FicheSupprimee);
-    ReadLetter(row, ColSexe, e.Sexe);
+    const auto column = [&row](int c) { return row.FieldValue(c); };
+    e.Nom = column(ColNom).AsText();
+    e.Prenom = column(ColPrenom).AsText();
+    e.NomSoundex = column(ColNomSoundex).AsText();
+    e.PrenomSoundex = column(ColPrenomSoundex).AsText();
+    e.AnneeMin = static_cast<int16_t>(column(ColAnneeMin).AsInt64());
+    e.AnneeMax = static_cast<int16_t>(column(ColAnneeMax).AsInt64());
+    e.NoPers = static_cast<int32_t>(column(ColNoPers).AsInt64());
+    e.RgNom = static_cast<int16_t>(column(ColRgNom).AsInt64());
+    e.RgPrenom = static_cast<int16_t>(column(ColRgPrenom).AsInt64());
+    e.RgPrenomUsuel = static_cast<int16_t>(column(ColRgPrenomUsuel).AsInt64());
+    ReadLetter(column(ColTypePersonne), e.TypePersonne);
+    ReadLetter(column(ColFicheSupprimee), e.FicheSupprimee);
+    ReadLetter(column(ColSexe), e.Sexe);
+}
+
+// The letter of a column holding the decimal text of its code, read from the engine's bytes.
+void ReadLetter(sqlite3_stmt* st, int column, char& letter)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+    const QByteArrayView code = QByteArrayView(text, sqlite3_column_bytes(st, column)).trimmed();
+    if (!code.isEmpty())
+        letter = static_cast<char>(code.toInt());
+}
+
+QString ReadText(sqlite3_stmt* st, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)),
+                             sqlite3_column_bytes(st, column));
+}
+
+// A row of a statement over the whole row, straight from the engine: the walks read many.
+void ReadElement(const TACRStatement& statement, TEltIndex& e)
+{
+    sqlite3_stmt* st = statement.Handle();
+    e.ID = sqlite3_column_int(st, ColID);
+    e.Nom = ReadText(st, ColNom);
+    e.Prenom = ReadText(st, ColPrenom);
+    e.NomSoundex = ReadText(st, ColNomSoundex);
+    e.PrenomSoundex = ReadText(st, ColPrenomSoundex);
+    e.AnneeMin = static_cast<int16_t>(sqlite3_column_int(st, ColAnneeMin));
+    e.AnneeMax = static_cast<int16_t>(sqlite3_column_int(st, ColAnneeMax));
+    e.NoPers = sqlite3_column_int(st, ColNoPers);
+    e.RgNom = static_cast<int16_t>(sqlite3_column_int(st, ColRgNom));
+    e.RgPrenom = static_cast<int16_t>(sqlite3_column_int(st, ColRgPrenom));
+    e.RgPrenomUsuel = static_cast<int16_t>(sqlite3_column_int(st, ColRgPrenomUsuel));
+    ReadLetter(st, ColTypePersonne, e.TypePersonne);
+    ReadLetter(st, ColFicheSupprimee, e.FicheSupprimee);
+    ReadLetter(st, ColSexe, e.Sexe);
 }
 
 }  // namespace
 
 void TModuleBDD::GetIndexPerson(int number, std::vector<int32_t>& ids)
 {
-    TACRTable& t = ACRTableIndexNomPrenoms;
     try {
-        t.SetIndexName(QStringLiteral("ParNoPers"));
-        if (!t.FindKey({number}))
-            return;
-        for (; !t.Eof() && t.Fields(ColNoPers).AsInteger() == number; t.Next())
-            ids.push_back(t.Fields(ColID).AsInteger());
+        // The order of "ParNoPers": the rows of one number by row id.
+        TACRStatement st = ACRDatabase.Connection().Prepare(
+            QStringLiteral("SELECT ID FROM IndexNomPrenoms WHERE NoPers = ? ORDER BY NoPers, ID"));
+        st.Bind(1, number);
+        while (st.Step())
+            ids.push_back(static_cast<int32_t>(st.ColumnInt64(0)));
     } catch (const Exception& e) {
         Log(u"GetIndexPerson", e, true);
     }
@@ -108,8 +149,15 @@ bool TModuleBDD::ReadPersonIndex(TEltIndex* element, int id)
     if (!element)
         return false;
     try {
-        ACRTableIndexNomPrenoms.SetIndexName(QStringLiteral("ParID"));
-        return ACRTableIndexNomPrenoms.FindKey({id}) && ReadIndexPersonData(element, ACRTableIndexNomPrenoms);
+        TACRStatement st = ACRDatabase.Connection().Prepare(QStringLiteral("SELECT * FROM IndexNomPrenoms WHERE ID = ?"));
+        st.Bind(1, id);
+        if (!st.Step())
+            return false;
+        // Read into a copy: a row that fails half-way leaves the element as it was.
+        TEltIndex read = *element;
+        ReadElement(st, read);
+        *element = read;
+        return true;
     } catch (const Exception& e) {
         Log(u"ReadPersonIndex", e, true);
         return false;
@@ -131,51 +179,144 @@ int TModuleBDD::GetMaxIdRecordIndex()
     }
 }
 
+namespace {
+
+// The key columns of the orders a statement can walk on; the row id follows them in the index.
+QStringList OrdreIndex(const QString& indexName)
+{
+    if (indexName.compare(QStringLiteral("ParNomPrenom"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("Nom"), QStringLiteral("Prenom")};
+    if (indexName.compare(QStringLiteral("ParPrenom"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("Prenom")};
+    if (indexName.compare(QStringLiteral("ParID"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("ID")};
+    return {};
+}
+
+QString Colonne(const QString& nom)
+{
+    return nom == QStringLiteral("ID") ? nom : nom + QStringLiteral(" COLLATE ") + QString::fromLatin1(kCollationCI);
+}
+
+// Piece p of the rows after a key of n columns, each piece one seek of the index: the first
+// n - 1 - p columns equal to the key, the next one at or after it (p = 0) or after it, in the
+// order of the columns that remain, then the row id.
+TACRStatement Piece(TACRDatabase& database, const QStringList& cles, const std::vector<TACRValue>& debut, int p)
+{
+    const int egales = static_cast<int>(cles.size()) - 1 - p;
+    QString condition;
+    for (int i = 0; i < egales; ++i)
+        condition += Colonne(cles[i]) + QStringLiteral(" = ? AND ");
+    condition += Colonne(cles[egales]) + (p == 0 ? QStringLiteral(" >= ?") : QStringLiteral(" > ?"));
+    QString ordre;
+    for (int i = egales; i < cles.size(); ++i)
+        ordre += Colonne(cles[i]) + QStringLiteral(", ");
+    TACRStatement st = database.Connection().Prepare(QStringLiteral("SELECT * FROM IndexNomPrenoms WHERE ") + condition +
+                                                     QStringLiteral(" ORDER BY ") + ordre + QStringLiteral("ID"));
+    for (int i = 0; i <= egales; ++i)
+        st.Bind(i + 1, debut[static_cast<size_t>(i)]);
+    return st;
+}
+
+// In the first piece, a row of the same key as the cursor's row that comes before it.
+bool AvantDebut(const TACRStatement& st, const QStringList& cles, const std::vector<TACRValue>& debut, int64_t idDebut)
+{
+    const int derniere = static_cast<int>(cles.size()) - 1;
+    if (cles[derniere] == QStringLiteral("ID") || st.ColumnInt64(ColID) >= idDebut)
+        return false;
+    const int colonne = cles[derniere] == QStringLiteral("Nom") ? ColNom : ColPrenom;
+    return LocaleCompare(st.Column(colonne).AsText(), debut.back().AsText(), false) == 0;
+}
+
+}  // namespace
+
 int TModuleBDD::BeginParcoursIndexPerson(const QStringList& keys, const AnsiString& indexName,
                                          const AnsiString& filter)
 {
-    auto& cursor = ParcoursIndex.emplace_back(
-        std::make_unique<TACRTable>(&ACRDatabase, QStringLiteral("IndexNomPrenoms")));
+    auto& parcours = ParcoursIndex.emplace_back(std::make_unique<TParcoursIndex>());
+    parcours->Curseur = std::make_unique<TACRTable>(&ACRDatabase, QStringLiteral("IndexNomPrenoms"));
+    TACRTable& cursor = *parcours->Curseur;
     std::vector<TACRValue> values;
     for (const QString& k : keys)
         values.emplace_back(k);
-    cursor->SetFiltered(false);
-    cursor->SetFilter(QString());
-    cursor->SetIndexName(indexName.IsEmpty() ? QStringLiteral("ParID") : ToUnicode(indexName).q());
-    cursor->Open();
+    const QString index = indexName.IsEmpty() ? QStringLiteral("ParID") : ToUnicode(indexName).q();
+    cursor.SetFiltered(false);
+    cursor.SetFilter(QString());
+    cursor.SetIndexName(index);
+    cursor.Open();
     const QString text = ToUnicode(filter).q().trimmed();
     if (!text.isEmpty()) {
-        cursor->SetFilter(text);
-        cursor->SetFiltered(true);
+        cursor.SetFilter(text);
+        cursor.SetFiltered(true);
+    } else {
+        parcours->Ordre = OrdreIndex(index);
     }
     // Open placed the cursor on the first row, and a filter does when a row is next needed.
     if (values.empty() || !text.isEmpty())
-        return cursor->RecordCount();
-    cursor->FindNearest(values);
-    return cursor->Eof() ? 0 : cursor->RecordCount() - cursor->RecNo() + 1;
+        return cursor.RecordCount();
+    cursor.FindNearest(values);
+    return cursor.Eof() ? 0 : cursor.RecordCount() - cursor.RecNo() + 1;
 }
 
 bool TModuleBDD::ReadIndexPersonParcours(TEltIndex* element)
 {
-    if (ParcoursIndex.empty())
+    if (ParcoursIndex.empty() || !element)
         return false;
-    TACRTable& cursor = *ParcoursIndex.back();
-    const bool read = ReadIndexPersonData(element, cursor);
-    if (read)
-        cursor.Next();
-    return read;
+    TParcoursIndex& parcours = *ParcoursIndex.back();
+    TACRTable& cursor = *parcours.Curseur;
+    if (parcours.Ordre.isEmpty()) {
+        const bool read = ReadIndexPersonData(element, cursor);
+        if (read)
+            cursor.Next();
+        return read;
+    }
+    try {
+        if (!parcours.Lignes && parcours.Piece == 0) {
+            if (cursor.Eof())
+                return false;
+            parcours.Debut.clear();
+            for (const QString& cle : parcours.Ordre)
+                parcours.Debut.push_back(cursor.FieldByName(cle).Value());
+            parcours.IdDebut = cursor.Fields(ColID).AsInt64();
+        }
+        while (parcours.Piece < parcours.Ordre.size()) {
+            if (!parcours.Lignes)
+                parcours.Lignes.emplace(Piece(ACRDatabase, parcours.Ordre, parcours.Debut, parcours.Piece));
+            while (parcours.Lignes->Step()) {
+                if (parcours.Piece == 0 && AvantDebut(*parcours.Lignes, parcours.Ordre, parcours.Debut, parcours.IdDebut))
+                    continue;
+                ReadElement(*parcours.Lignes, *element);
+                return true;
+            }
+            parcours.Lignes.reset();
+            ++parcours.Piece;
+        }
+        return false;
+    } catch (const Exception& e) {
+        Log(u"ReadIndexPersonParcours", e, true);
+        return false;
+    }
+}
+
+// The cursor moved: the rows are read on from its new row.
+void TModuleBDD::ReplaceParcoursIndex(TParcoursIndex& parcours)
+{
+    parcours.Lignes.reset();
+    parcours.Piece = 0;
 }
 
 bool TModuleBDD::SauteNomIndexPersonParcours(TEltIndex* element)
 {
     if (ParcoursIndex.empty() || !element)
         return false;
-    TACRTable& cursor = *ParcoursIndex.back();
+    TParcoursIndex& parcours = *ParcoursIndex.back();
+    TACRTable& cursor = *parcours.Curseur;
     if (cursor.IndexName().compare(QStringLiteral("ParNomPrenom"), Qt::CaseInsensitive) != 0 || cursor.Filtered())
         return ReadIndexPersonParcours(element);
     const UnicodeString nom = element->Nom;
     try {
         cursor.FindNearest({nom.q()}, true);
+        ReplaceParcoursIndex(parcours);
     } catch (const Exception& e) {
         Log(u"SauteNomIndexPersonParcours", e, false);
         cursor.Cancel();
@@ -186,16 +327,19 @@ bool TModuleBDD::SauteNomIndexPersonParcours(TEltIndex* element)
 
 void TModuleBDD::SetPosRecNoIndexPersonParcours(int recNo)
 {
-    if (!ParcoursIndex.empty())
-        ParcoursIndex.back()->SetRecNo(recNo);
+    if (ParcoursIndex.empty())
+        return;
+    ParcoursIndex.back()->Curseur->SetRecNo(recNo);
+    ReplaceParcoursIndex(*ParcoursIndex.back());
 }
 
 void TModuleBDD::EndParcoursIndexPerson()
 {
     if (ParcoursIndex.empty())
         return;
-    ParcoursIndex.back()->SetFiltered(false);
-    ParcoursIndex.back()->Close();
+    TACRTable& cursor = *ParcoursIndex.back()->Curseur;
+    cursor.SetFiltered(false);
+    cursor.Close();
     ParcoursIndex.pop_back();
 }
 

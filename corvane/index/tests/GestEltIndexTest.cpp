@@ -95,9 +95,28 @@ TEST_F(GestEltIndexWalks, InnerWalksLeaveTheOuterOneWhereItWas)
     g->SelectIndexParcours(0);
     ASSERT_TRUE(g->LitSuivantIndex(e));
     EXPECT_EQ(e.Prenom, UnicodeString(u"LUC"));
+    // Placed inside a run of equal keys, the walk goes on from that row, not from the run's start.
+    g->SelectIndexParcours(6);
+    ASSERT_TRUE(g->LitSuivantIndex(e));
+    EXPECT_EQ(e.ID, 8);
+    ASSERT_TRUE(g->LitSuivantIndex(e));
+    EXPECT_EQ(e.Prenom, UnicodeString(u"PIERRE"));
+    EXPECT_EQ(e.ID, 4);
+    EXPECT_FALSE(g->LitSuivantIndex(e));
+    EXPECT_FALSE(g->SauteNomIndex(e));
     g->StopSearchIndex();
     EXPECT_FALSE(g->LitSuivantIndex(e));  // no walk left
-    EXPECT_EQ(e.Prenom, UnicodeString(u"LUC"));
+    EXPECT_EQ(e.ID, 4);
+
+    // By first name, from the second of three rows of JEAN.
+    ASSERT_EQ(g->StartSearchIndex(e, {UnicodeString(u"jean")}, UnicodeString(u"ParPrenom")), 7);
+    EXPECT_EQ(e.ID, 1);
+    g->SelectIndexParcours(2);
+    std::vector<int32_t> ids;
+    while (g->LitSuivantIndex(e))
+        ids.push_back(e.ID);
+    EXPECT_EQ(ids, (std::vector<int32_t>{3, 8, 6, 5, 2, 4}));
+    g->StopSearchIndex();
 }
 
 TEST_F(GestEltIndexWalks, RowsByIdAndByPerson)
