@@ -13,6 +13,7 @@
 #include "ustrel/systeme/Bo_disk.h"
 #include "ustrel/texte/Bo_chn1.h"
 
+#include <QFile>
 #include <QSet>
 
 namespace {
@@ -49,6 +50,14 @@ TFicIndexPerson::TFicIndexPerson(TGestFichier* gest, bool nouveau, TProgress* ba
 {
     if (!nouveau)
         LectureEntete();
+    // The index file of the former record files is rebuilt into the table once, then goes.
+    if (!gest_ || gest_->IsReadOnly())
+        return;
+    const UnicodeString ancien = gest_->FabriqueNomFichier(TGestFichier::tfIndexPersonnes);
+    if (QFile::exists(ancien.q())) {
+        ReinitTableIndex();
+        QFile::remove(ancien.q());
+    }
 }
 
 TFicIndexPerson::~TFicIndexPerson() = default;

@@ -498,6 +498,24 @@ TEST_F(IndexPersonRows, RebuildsWriteTheRowsOfEveryLivePerson)
     g.StopSearchIndex();
 }
 
+TEST_F(IndexPersonRows, TheFormerIndexFileIsRebuiltIntoTheTableOnOpening)
+{
+    Personne(1, u"Dupont", u"Jean Marie");
+    const QString ancien = gest->FabriqueNomFichier(TGestFichier::tfIndexPersonnes).q();
+    QFile f(ancien);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    gest->ReadOnly = true;
+    TFicIndexPerson lectureSeule(gest.get(), false, nullptr);
+    EXPECT_TRUE(QFile::exists(ancien));
+    EXPECT_EQ(lectureSeule.NbEnreg, 0);
+    gest->ReadOnly = false;
+    TFicIndexPerson ouvert(gest.get(), false, nullptr);
+    EXPECT_FALSE(QFile::exists(ancien));
+    EXPECT_EQ(ouvert.NbEnreg, 2);
+    EXPECT_EQ(Ids(1).size(), 2u);
+}
+
 TEST_F(IndexPersonRows, AReusedRowOfIdZeroIsReportedAndSkipped)
 {
     // Only a damaged table lists a row 0; the pair is then not written.
