@@ -366,7 +366,7 @@ int32_t TModuleBDD::WritePersonIndex(const TIndexPerson::TEnreg& record, int32_t
             EditInTable(t);
         }
         const auto texte = [&](int colonne, const UnicodeString& valeur, int taille) {
-            t.Fields(colonne).SetAsWideString(valeur.q().left(taille));
+            t.Fields(colonne).SetAsWideString(DebutTexte(valeur, taille));
         };
         // Letters are kept as the decimal text of their codes.
         const auto lettre = [&](int colonne, char valeur) {

@@ -160,6 +160,9 @@ private:
     std::unique_ptr<TGestEltIndex> gestEltIndex_;
 };
 
+// The first units of a text, one fewer where the cut would split a surrogate pair.
+UnicodeString DebutTexte(const UnicodeString& texte, int unites);
+
 // Tests of the lists and searches on names.
 bool InitialeEgale(const UnicodeString& texte, char16_t lettre);
 // A typed surname as the searches compare it: form C, no particle, upper case, punctuation to

@@ -83,7 +83,7 @@ UnicodeString TFicIndexPerson::TransformeEnCaractereIndex(const UnicodeString& t
 UnicodeString TFicIndexPerson::CleNom(const UnicodeString& nom)
 {
     const UnicodeString cle = AnsiUpperCase(PasseParticule(nom)).Trim();
-    return TransformeEnCaractereIndex(cle.q().left(TailleCleNom), false, false);
+    return TransformeEnCaractereIndex(DebutTexte(cle, TailleCleNom), false, false);
 }
 
 UnicodeString TFicIndexPerson::CleSoundex(const UnicodeString& cle)
@@ -259,6 +259,14 @@ void TFicIndexPerson::ReinitTableIndex()
             AddLog(UnicodeString(u"ReinitTableIndex : ") + UnicodeString(QString::fromUtf8(e.what())));
         }
     });
+}
+
+UnicodeString DebutTexte(const UnicodeString& texte, int unites)
+{
+    if (texte.Length() <= unites)
+        return texte;
+    const bool coupePaire = unites > 0 && texte.q().at(unites - 1).isHighSurrogate();
+    return texte.q().left(coupePaire ? unites - 1 : unites);
 }
 
 bool InitialeEgale(const UnicodeString& texte, char16_t lettre)

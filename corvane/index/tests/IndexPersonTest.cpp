@@ -217,6 +217,7 @@ TEST(IndexKeys, KeyFormOfTexts)
         {u"de Fontaine", u"FONTAINE", u"F535"},
         {u"Bérard", u"BÉRARD", u"B663"},
         {u"Abcdefghijklmnopqrstuvwxy", u"ABCDEFGHIJKLMNOPQRST", u"A123"},
+        {u"Abcdefghijklmnopqrs\U0001D504z", u"ABCDEFGHIJKLMNOPQRS", u"A123"},  // never half a pair
         {u"d'Artagnan (Charles)", u"ARTAGNAN CHARLES", u"A632"},
         {u"Éluard", u"ÉLUARD", u"É463"},
         {u"H", u"H", u"H"},  // no phonetic code: the letters themselves
@@ -406,6 +407,11 @@ TEST_F(IndexPersonRows, RowOfAnotherPersonIsNeitherReadAsOursNorRewritten)
     EXPECT_EQ(ligne.Enregistrement(id, nullptr, false), id);
     EXPECT_EQ(ligne.Enreg.Nom.Length(), 30);
     EXPECT_EQ(Lignes(7).at(0).Nom, UnicodeString(u"ABCDEFGHIJKLMNOPQRSTU"));
+    ligne.Enreg.Nom = UnicodeString(u"ABCDEFGHIJKLMNOPQRST\U0001D504Z");
+    ligne.Enreg.NomSoundex = UnicodeString(u"ABCD\U0001D504");
+    EXPECT_EQ(ligne.Enregistrement(id, nullptr, false), id);
+    EXPECT_EQ(Lignes(7).at(0).Nom, UnicodeString(u"ABCDEFGHIJKLMNOPQRST"));  // never half a pair
+    EXPECT_EQ(Lignes(7).at(0).NomSoundex, UnicodeString(u"ABCD"));
 
     for (const int32_t vide : {0, -3}) {
         const TIndexPerson rien(fic.get(), vide);
