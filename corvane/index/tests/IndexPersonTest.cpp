@@ -67,6 +67,7 @@ TEST(EltIndex, OrderBySurnameFirstNameYearsSexAndNumberAsText)
         {"no sex before any", Element(u"DUPONT", u"JEAN", 1850, 1910, 0, 9), 1},
         {"first name first", Element(u"DUPONT", u"ANNE", 1999, 1999, 'M', 1), 1},
         {"surname first", Element(u"DURAND", u"ANNE", 1000, 1000, 'F', 1), -1},
+        {"a longer surname after", Element(u"DUPONTA", u"ANNE", 1000, 1000, 'F', 1), -1},
         {"empty surname first", Element(u"", u"ZOÉ", 1850, 1910, 'M', 9), 1},
         {"accent after the plain letter", Element(u"DUPONT", u"JÉAN", 1850, 1910, 'M', 9), -1},
     };
