@@ -436,20 +436,26 @@ public:
     std::set<int32_t> ReservedEvens;
     std::map<int32_t, int32_t> MapIdEventV4;
     // One walk of the name index. Its cursor places it (start, skips, row numbers); in the orders
-    // of the searches its rows are then read by statements that step on from the cursor's row
-    // (key Debut, row IdDebut), one seek of the index per piece, so that a walk reads at the
-    // engine's pace. Lignes opens at the first read after the cursor moved.
+    // of the searches its rows are then read a page at a time by seeks of the index from the
+    // last row read (key Debut, row IdDebut, that row itself included only at the cursor's row),
+    // each statement reset at once, so that a walk reads at the engine's pace and holds nothing
+    // open between two reads.
     struct TParcoursIndex {
         std::unique_ptr<TACRTable> Curseur;
         QStringList Ordre;  // the key columns of the order; none: rows read by the cursor
+        bool Depart = true;  // the next page starts at the cursor's row
         std::vector<TACRValue> Debut;
         int64_t IdDebut = 0;
-        int Piece = 0;
-        std::optional<TACRStatement> Lignes;
+        bool Inclus = true;
+        std::vector<TEltIndex> Page;
+        size_t Lu = 0;
+        size_t Taille = 32;
+        bool Fin = false;
     };
     // The name-index walks, the innermost last.
     std::vector<std::unique_ptr<TParcoursIndex>> ParcoursIndex;
     void ReplaceParcoursIndex(TParcoursIndex& parcours);
+    void ChargePageParcoursIndex(TParcoursIndex& parcours);
 
     // Field maintenance.
     // Whether the person (b 0) or the couple, in either order, has a row with exactly that label;

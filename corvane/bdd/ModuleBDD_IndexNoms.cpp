@@ -218,14 +218,28 @@ TACRStatement Piece(TACRDatabase& database, const QStringList& cles, const std::
     return st;
 }
 
-// In the first piece, a row of the same key as the cursor's row that comes before it.
-bool AvantDebut(const TACRStatement& st, const QStringList& cles, const std::vector<TACRValue>& debut, int64_t idDebut)
+// The value of a key column of an element.
+TACRValue ValeurCle(const TEltIndex& e, const QString& cle)
 {
-    const int derniere = static_cast<int>(cles.size()) - 1;
-    if (cles[derniere] == QStringLiteral("ID") || st.ColumnInt64(ColID) >= idDebut)
+    if (cle == QStringLiteral("Nom"))
+        return e.Nom.q();
+    if (cle == QStringLiteral("Prenom"))
+        return e.Prenom.q();
+    return int64_t{e.ID};
+}
+
+// In the first piece, a row of the start's key that comes before the start row (or is that row,
+// when the start is excluded).
+bool AvantDebut(const TACRStatement& st, const TModuleBDD::TParcoursIndex& parcours)
+{
+    const int64_t id = st.ColumnInt64(ColID);
+    if (id > parcours.IdDebut || (id == parcours.IdDebut && parcours.Inclus))
         return false;
-    const int colonne = cles[derniere] == QStringLiteral("Nom") ? ColNom : ColPrenom;
-    return LocaleCompare(st.Column(colonne).AsText(), debut.back().AsText(), false) == 0;
+    const QString& derniere = parcours.Ordre.back();
+    if (derniere == QStringLiteral("ID"))
+        return true;
+    const int colonne = derniere == QStringLiteral("Nom") ? ColNom : ColPrenom;
+    return LocaleCompare(st.Column(colonne).AsText(), parcours.Debut.back().AsText(), false) == 0;
 }
 
 }  // namespace
@@ -270,39 +284,63 @@ bool TModuleBDD::ReadIndexPersonParcours(TEltIndex* element)
             cursor.Next();
         return read;
     }
-    try {
-        if (!parcours.Lignes && parcours.Piece == 0) {
-            if (cursor.Eof())
-                return false;
-            parcours.Debut.clear();
-            for (const QString& cle : parcours.Ordre)
-                parcours.Debut.push_back(cursor.FieldByName(cle).Value());
-            parcours.IdDebut = cursor.Fields(ColID).AsInt64();
+    if (parcours.Lu == parcours.Page.size() && !parcours.Fin) {
+        try {
+            ChargePageParcoursIndex(parcours);
+        } catch (const Exception& e) {
+            Log(u"ReadIndexPersonParcours", e, true);
+            return false;
         }
-        while (parcours.Piece < parcours.Ordre.size()) {
-            if (!parcours.Lignes)
-                parcours.Lignes.emplace(Piece(ACRDatabase, parcours.Ordre, parcours.Debut, parcours.Piece));
-            while (parcours.Lignes->Step()) {
-                if (parcours.Piece == 0 && AvantDebut(*parcours.Lignes, parcours.Ordre, parcours.Debut, parcours.IdDebut))
-                    continue;
-                ReadElement(*parcours.Lignes, *element);
-                return true;
-            }
-            parcours.Lignes.reset();
-            ++parcours.Piece;
-        }
-        return false;
-    } catch (const Exception& e) {
-        Log(u"ReadIndexPersonParcours", e, true);
-        return false;
     }
+    if (parcours.Lu == parcours.Page.size())
+        return false;
+    *element = parcours.Page[parcours.Lu++];
+    return true;
+}
+
+void TModuleBDD::ChargePageParcoursIndex(TParcoursIndex& parcours)
+{
+    parcours.Page.clear();
+    parcours.Lu = 0;
+    if (parcours.Depart) {
+        TEltIndex depart;
+        if (!ReadIndexPersonData(&depart, *parcours.Curseur)) {
+            parcours.Fin = true;
+            return;
+        }
+        parcours.Debut.clear();
+        for (const QString& cle : parcours.Ordre)
+            parcours.Debut.push_back(ValeurCle(depart, cle));
+        parcours.IdDebut = depart.ID;
+        parcours.Inclus = true;
+        parcours.Depart = false;
+    }
+    for (int piece = 0; piece < parcours.Ordre.size() && parcours.Page.size() < parcours.Taille; ++piece) {
+        TACRStatement st = Piece(ACRDatabase, parcours.Ordre, parcours.Debut, piece);
+        while (parcours.Page.size() < parcours.Taille && st.Step())
+            if (piece != 0 || !AvantDebut(st, parcours))
+                ReadElement(st, parcours.Page.emplace_back());
+    }
+    if (parcours.Page.empty()) {
+        parcours.Fin = true;
+        return;
+    }
+    const TEltIndex& dernier = parcours.Page.back();
+    parcours.Debut.clear();
+    for (const QString& cle : parcours.Ordre)
+        parcours.Debut.push_back(ValeurCle(dernier, cle));
+    parcours.IdDebut = dernier.ID;
+    parcours.Inclus = false;
+    parcours.Taille = std::min<size_t>(parcours.Taille * 4, 1024);
 }
 
 // The cursor moved: the rows are read on from its new row.
 void TModuleBDD::ReplaceParcoursIndex(TParcoursIndex& parcours)
 {
-    parcours.Lignes.reset();
-    parcours.Piece = 0;
+    parcours.Depart = true;
+    parcours.Page.clear();
+    parcours.Lu = 0;
+    parcours.Fin = false;
 }
 
 bool TModuleBDD::SauteNomIndexPersonParcours(TEltIndex* element)

@@ -119,6 +119,27 @@ TEST_F(GestEltIndexWalks, InnerWalksLeaveTheOuterOneWhereItWas)
     g->StopSearchIndex();
 }
 
+TEST_F(GestEltIndexWalks, RowsWrittenDuringAWalkLeaveItGoingOn)
+{
+    TEltIndex e;
+    const int n = g->StartSearchIndex(e, {}, UnicodeString(u"ParNomPrenom"));
+    ASSERT_EQ(n, 8);
+    ASSERT_TRUE(g->LitSuivantIndex(e));
+    m->StartBatch();
+    fic->ModifClef(Personne(6, u"Zola", u"Émile").get(), true, false, false);
+    auto p = Personne(2, u"Durand", u"Marie");
+    p->Enreg.FicheSupprimee = 'O';
+    fic->ModifClef(p.get(), true, false, false);
+    m->EndBatch(true);
+    int lus = 2;
+    while (g->LitSuivantIndex(e))
+        ++lus;
+    g->StopSearchIndex();
+    EXPECT_GE(lus, 7);
+    EXPECT_EQ(Ids(6).size(), 1u);
+    EXPECT_TRUE(Ids(2).empty());
+}
+
 TEST_F(GestEltIndexWalks, RowsByIdAndByPerson)
 {
     TEltIndex e;
@@ -169,6 +190,44 @@ TEST_F(GestEltIndexWalks, RowsByIdAndByPerson)
         cherche.Prenom = UnicodeString(c.prenom);
         cherche.NoPers = c.no;
         EXPECT_EQ(g->ExistIndex(cherche), c.existe) << QString::fromUtf16(c.nom).toStdString() << " " << c.no;
+    }
+}
+
+// Long runs of equal keys, across the pages in which a walk reads its rows, read as the cursor
+// of the table reads them (a filter keeps a walk on its cursor).
+TEST_F(IndexFixture, WalksReadTheRowsOfTheCursorsOrderPageAfterPage)
+{
+    const char16_t* noms[] = {u"Martin", u"Dupont;Martin", u"Élie", u"Martin;Roux"};
+    const char16_t* prenoms[] = {u"Jean", u"Jean Anne", u"Anne-Marie", u"Luc Jean"};
+    m->StartBatch();
+    for (int32_t no = 1; no <= 400; ++no)
+        fic->ModifClef(Personne(no, noms[no % 4], prenoms[(no / 4) % 4]).get(), true, false, true);
+    m->EndBatch(true);
+    const auto ids = [this](const QStringList& cles, const char* index, const char* filtre) {
+        std::vector<int32_t> lus;
+        const int n = m->BeginParcoursIndexPerson(cles, AnsiString(index), AnsiString(filtre));
+        TEltIndex e;
+        while (m->ReadIndexPersonParcours(&e))
+            lus.push_back(e.ID);
+        m->EndParcoursIndexPerson();
+        EXPECT_TRUE(filtre[0] != 0 || n == static_cast<int>(lus.size())) << index;
+        return lus;
+    };
+    struct Cas {
+        QStringList cles;
+        const char* index;
+    } cas[] = {
+        {{}, "ParNomPrenom"}, {{QStringLiteral("MARTIN"), QStringLiteral("JEAN")}, "ParNomPrenom"},
+        {{}, "ParPrenom"},    {{QStringLiteral("JEAN")}, "ParPrenom"},
+        {{}, "ParID"},        {{QStringLiteral("300")}, ""},
+    };
+    for (const Cas& c : cas) {
+        const std::vector<int32_t> pages = ids(c.cles, c.index, "");
+        std::vector<int32_t> curseur = ids({}, c.index, "ID >= 0");
+        if (!pages.empty())
+            curseur.erase(curseur.begin(), std::find(curseur.begin(), curseur.end(), pages.front()));
+        EXPECT_GT(pages.size(), 100u) << c.index;
+        EXPECT_EQ(pages, curseur) << c.index;
     }
 }
 
