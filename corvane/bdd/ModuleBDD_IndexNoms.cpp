@@ -294,7 +294,7 @@ bool TModuleBDD::ReadIndexPersonParcours(TEltIndex* element)
     }
     if (parcours.Lu == parcours.Page.size())
         return false;
-    *element = parcours.Page[parcours.Lu++];
+    *element = std::move(parcours.Page[parcours.Lu++]);
     return true;
 }
 
