@@ -143,6 +143,12 @@ public:
     bool ReadIndexPersonData(TEltIndex* element, TACRTable& table);
     bool ReadPersonIndex(TEltIndex* element, int id);
     int GetMaxIdRecordIndex();
+    int CountPersonIndex();
+    // Writes the record over the row of that id, or as a new row for id 0, its texts cut to the
+    // columns; the id written, -1 when the row is missing or the post failed.
+    int32_t WritePersonIndex(const TIndexPerson::TEnreg& record, int32_t id);
+    // False when no row has that id.
+    bool DeletePersonIndex(int32_t id);
     // The rows ahead: from the nearest row at or after the keys when keys are given without filter.
     int BeginParcoursIndexPerson(const QStringList& keys, const AnsiString& indexName, const AnsiString& filter);
     bool ReadIndexPersonParcours(TEltIndex* element);
@@ -458,8 +464,27 @@ public:
     std::set<int32_t> ReservedSources;
     std::set<int32_t> ReservedEvens;
     std::map<int32_t, int32_t> MapIdEventV4;
+    // One walk of the name index. Its cursor places it (start, skips, row numbers); in the orders
+    // of the searches its rows are then read a page at a time by seeks of the index from the
+    // last row read (key Debut, row IdDebut, that row itself included only at the cursor's row),
+    // each statement reset at once, so that a walk reads at the engine's pace and holds nothing
+    // open between two reads.
+    struct TParcoursIndex {
+        std::unique_ptr<TACRTable> Curseur;
+        QStringList Ordre;  // the key columns of the order; none: rows read by the cursor
+        bool Depart = true;  // the next page starts at the cursor's row
+        std::vector<TACRValue> Debut;
+        int64_t IdDebut = 0;
+        bool Inclus = true;
+        std::vector<TEltIndex> Page;
+        size_t Lu = 0;
+        size_t Taille = 32;
+        bool Fin = false;
+    };
     // The name-index walks, the innermost last.
-    std::vector<std::unique_ptr<TACRTable>> ParcoursIndex;
+    std::vector<std::unique_ptr<TParcoursIndex>> ParcoursIndex;
+    void ReplaceParcoursIndex(TParcoursIndex& parcours);
+    void ChargePageParcoursIndex(TParcoursIndex& parcours);
 
     // Field maintenance.
     // Whether the person (b 0) or the couple, in either order, has a row with exactly that label;
