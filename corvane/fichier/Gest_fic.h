@@ -33,6 +33,7 @@
 
 class QObject;
 class TDefChpsCs;
+class TFicIndexPerson;
 class TFicPersons;
 class TModuleBDD;
 class TTabNomEquiv;
@@ -151,6 +152,8 @@ public:
 
     // The field-value cache, kept while a tree is built; starting it again keeps the first one.
     void StartBufferChamps();
+    // The person index gets a new search object (the size is the index's own).
+    void InitTailleIndex(int32_t taille);
     void StopBufferChamps();
 
     // Event and person identifiers, answered by the database module (nothing without one).
@@ -278,6 +281,7 @@ public:
     std::unique_ptr<TFicXml> FicXml;
     // The person file comes first: the stores after it read persons.
     std::unique_ptr<TFicPersons> FicPersons;
+    std::unique_ptr<TFicIndexPerson> FicIndexPerson;
     std::unique_ptr<TDefChpsCs> DefChpsCs;
     std::unique_ptr<TTabNomEquiv> TabNomEquiv;
     TDefChpsCs* GetDefChpsCs() const { return DefChpsCs.get(); }

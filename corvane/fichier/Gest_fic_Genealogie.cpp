@@ -4,6 +4,7 @@
 #include "corvane/bdd/ModuleBDD.h"
 #include "corvane/champs/Csstruct.h"
 #include "corvane/index/FicPersons.h"
+#include "corvane/index/IndexPerson.h"
 #include "corvane/index/TabNomEquiv.h"
 
 #include "platform/DateTime.h"

@@ -5,6 +5,7 @@
 #include "corvane/bdd/ModuleBDD.h"
 #include "corvane/champs/Csstruct.h"
 #include "corvane/index/FicPersons.h"
+#include "corvane/index/IndexPerson.h"
 #include "corvane/index/TabNomEquiv.h"
 #include "corvane/personne/Person.h"
 
@@ -126,6 +127,8 @@ void TGestFichier::CreeMagasins(bool creation)
     if (FicPersons)
         FicPersons->LectureSosa = [this](int32_t noPers) { return FicSosas ? FicSosas->LectureNoStrado(noPers) : ZZ(); };
     cree(FicNotes, creation);
+    if (!Erreur)
+        FicIndexPerson = std::make_unique<TFicIndexPerson>(this, creation, nullptr);
     cree(FicNoticesPat, creation);
     if (!Erreur)
         FicLieux = std::make_unique<TFicLieux>(this);
@@ -302,6 +305,7 @@ void TGestFichier::FermerFichiers()
     Detruit(FicEvens);
     Detruit(FicSosas);
     Detruit(FicNotes);
+    Detruit(FicIndexPerson);
     Detruit(FicNoticesPat);
     Detruit(FicLieux);
     Detruit(DefChpsCs);

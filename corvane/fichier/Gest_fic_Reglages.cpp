@@ -3,6 +3,7 @@
 // read or stored and the pictures go to the folder's "Images/". Also the field-value cache.
 #include "corvane/fichier/Gest_fic.h"
 #include "corvane/bdd/ModuleBDD.h"
+#include "corvane/index/IndexPerson.h"
 
 #include "platform/Codepage.h"
 
@@ -145,4 +146,10 @@ void TGestFichier::StartBufferChamps()
 void TGestFichier::StopBufferChamps()
 {
     BufferChamps.reset();
+}
+
+void TGestFichier::InitTailleIndex(int32_t)
+{
+    if (FicIndexPerson)
+        FicIndexPerson->RenouvelleGestEltIndex();
 }

@@ -2,7 +2,7 @@
 // Maps from a person number to the rows of the name index that stand for the person, so that a
 // list of many persons costs one lookup and a few row reads per person instead of a search of
 // the index per person. The index manager is any type with the name index's traversal:
-// StartSearchIndex (element, criteria, text) -> number of rows, the first read into the element;
+// StartSearchIndex (element) -> number of rows in index order, the first read into the element;
 // LitNextIndex (element); StopSearchIndex (); LitIndex (row id, element) -> bool.
 
 #include "corvane/index/IndexPerson.h"
@@ -17,10 +17,10 @@ void InitClefIndexOfNoPers(TGestIndex& index, TClefsIndexParNoPers& carte)
 {
     carte.clear();
     TEltIndex element;
-    const int nbLignes = index.StartSearchIndex(&element, {}, {});
+    const int nbLignes = index.StartSearchIndex(element);
     for (int i = 0; i < nbLignes; ++i) {
         if (i > 0)
-            index.LitNextIndex(&element);
+            index.LitNextIndex(element);
         carte.emplace(element.NoPers, element.ID);
     }
     index.StopSearchIndex();
@@ -36,10 +36,9 @@ int FindClefIndexOfNoPers(TGestIndex& index, const TClefsIndexParNoPers& carte, 
     const auto [debut, fin] = carte.equal_range(noPers);
     for (auto it = debut; it != fin; ++it) {
         TEltIndex element;
-        if (!index.LitIndex(it->second, &element) || element.NoPers != noPers)
+        if (!index.LitIndex(it->second, element) || element.NoPers != noPers)
             continue;
-        if (nImporteLaquelle || element.RgPrenom == element.RgPrenomUsuel
-            || (element.RgPrenomUsuel == 0 && element.RgPrenom <= 1))
+        if (nImporteLaquelle || element.IsPrincipal())
             return it->second;
     }
     return -1;

@@ -2,6 +2,7 @@
 // search window when the person's keys go.
 
 #include "corvane/index/GestEltIndex.h"
+#include "corvane/index/ClefsIndex.h"
 
 #include "corvane/bdd/ModuleBDD.h"
 #include "corvane/fichier/Gest_fic.h"
@@ -64,27 +65,13 @@ int TGestEltIndex::ChercheClefPersNo2(int32_t noPers, TEltIndex*)
 
 void TGestEltIndex::InitClefIndexOfNoPers(std::multimap<int, int>& clefs)
 {
-    clefs.clear();
-    TEltIndex e;
-    const int n = StartSearchIndex(e);
-    for (int i = 0; i < n; ++i) {
-        clefs.emplace(e.NoPers, e.ID);
-        if (i + 1 < n)
-            LitNextIndex(e);
-    }
-    StopSearchIndex();
+    ::InitClefIndexOfNoPers(*this, clefs);
 }
 
 int TGestEltIndex::FindClefIndexOfNoPers(const std::multimap<int, int>& clefs, int32_t noPers,
                                          bool nImporteLaquelle)
 {
-    const auto [debut, fin] = clefs.equal_range(noPers);
-    for (auto it = debut; it != fin; ++it) {
-        TEltIndex e;
-        if (LitIndex(it->second, e) && e.NoPers == noPers && (nImporteLaquelle || e.IsPrincipal()))
-            return it->second;
-    }
-    return -1;
+    return ::FindClefIndexOfNoPers(*this, clefs, noPers, nImporteLaquelle);
 }
 
 void TGestEltIndex::SupprimeClefPersNo(int32_t noPers)

@@ -4,6 +4,7 @@
 #include "corvane/bdd/ModuleBDD.h"
 #include "corvane/champs/Csstruct.h"
 #include "corvane/index/FicPersons.h"
+#include "corvane/index/IndexPerson.h"
 #include "corvane/index/TabNomEquiv.h"
 #include "corvane/personne/Person.h"
 #include "platform/MessageBox.h"
@@ -56,6 +57,7 @@ TEST_F(GestFicNouveauTest, ANewGenealogyGetsItsStoresItsHeaderAndThePersonX)
     ASSERT_NE(g->DefChpsCs, nullptr);
     ASSERT_NE(g->TabNomEquiv, nullptr);
     EXPECT_EQ(g->ModuleBDD->DefChpsCs, g->GetDefChpsCs());
+    EXPECT_NE(g->FicIndexPerson, nullptr);
 
     const UnicodeString dch = g->FabriqueNomFichier(TGestFichier::tfStructure);
     const QByteArray structure = Contenu(dch);
@@ -82,6 +84,7 @@ TEST_F(GestFicNouveauTest, ANewGenealogyGetsItsStoresItsHeaderAndThePersonX)
     ASSERT_NE(relue->DefChpsCs, nullptr);
     ASSERT_NE(relue->TabNomEquiv, nullptr);
     EXPECT_EQ(relue->ModuleBDD->DefChpsCs, relue->GetDefChpsCs());
+    EXPECT_NE(relue->FicIndexPerson, nullptr);
     EXPECT_EQ(relue->FicPersons->NbPers, 1);
     EXPECT_EQ(relue->FicPersons->NoPersCujus, 1);
     EXPECT_EQ(Texte(Ligne(*relue, 0).Prenoms), Texte(entete.Prenoms));

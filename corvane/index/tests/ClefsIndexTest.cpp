@@ -16,7 +16,7 @@ class TIndexMemoire {
 public:
     explicit TIndexMemoire(std::vector<TEltIndex> lignes) : lignes_(std::move(lignes)) {}
 
-    int StartSearchIndex(TEltIndex* element, const std::vector<UnicodeString>&, const UnicodeString&)
+    int StartSearchIndex(TEltIndex& element)
     {
         ++ouverts;
         suivante_ = 0;
@@ -24,13 +24,13 @@ public:
             LitNextIndex(element);
         return static_cast<int>(lignes_.size());
     }
-    void LitNextIndex(TEltIndex* element) { *element = lignes_.at(suivante_++); }
+    void LitNextIndex(TEltIndex& element) { element = lignes_.at(suivante_++); }
     void StopSearchIndex() { --ouverts; }
-    bool LitIndex(int id, TEltIndex* element) const
+    bool LitIndex(int id, TEltIndex& element) const
     {
         for (const TEltIndex& ligne : lignes_)
             if (ligne.ID == id && !supprimees.count(id)) {
-                *element = ligne;
+                element = ligne;
                 return true;
             }
         return false;
