@@ -138,6 +138,8 @@ public:
     void ReinitTableIndex();
     // A fresh search manager, as after the index was rebuilt.
     void RenouvelleGestEltIndex();
+    // After a repair of the database every person is read from it again, none from the cache.
+    void ReparationBDD();
 
     TGestEltIndex* GetGestEltIndex() const { return gestEltIndex_.get(); }
     TGestFichier* Genealogie() const { return gest_; }

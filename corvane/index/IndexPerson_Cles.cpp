@@ -5,6 +5,7 @@
 
 #include "corvane/bdd/ModuleBDD.h"
 #include "corvane/fichier/Gest_fic.h"
+#include "corvane/index/FicPersons.h"
 #include "corvane/index/GestEltIndex.h"
 #include "corvane/personne/Person.h"
 #include "platform/Collation.h"
@@ -63,6 +64,12 @@ TFicIndexPerson::TFicIndexPerson(TGestFichier* gest, bool nouveau, TProgress* ba
 TFicIndexPerson::~TFicIndexPerson() = default;
 
 void TFicIndexPerson::RenouvelleGestEltIndex() { gestEltIndex_ = std::make_unique<TGestEltIndex>(2, gest_); }
+
+void TFicIndexPerson::ReparationBDD()
+{
+    if (gest_ && gest_->FicPersons)
+        gest_->FicPersons->VideBufferPerson();
+}
 
 void TFicIndexPerson::LectureEntete()
 {

@@ -2,6 +2,7 @@
 // a person gets and how they are rewritten, removed and rebuilt.
 
 #include "corvane/index/tests/IndexTestSupport.h"
+#include "corvane/index/FicPersons.h"
 
 #include "platform/MessageBox.h"
 #include "platform/Streams.h"
@@ -428,6 +429,19 @@ TEST_F(IndexPersonRows, RowOfAnotherPersonIsNeitherReadAsOursNorRewritten)
     gest->SetError(true);
     relu.Lecture(-3);
     EXPECT_EQ(relu.Enreg.NoPers, 0);
+}
+
+TEST_F(IndexPersonRows, AfterARepairPersonsAreReadFromTheDatabaseAgain)
+{
+    Personne(1, u"DUPONT", u"Jean");
+    gest->FicPersons->LectureEntete();
+    const auto lue = [this] { return UnicodeString(TPerson(gest->FicPersons.get(), 1, false, 0, true).Enreg.Nom); };
+    EXPECT_EQ(lue(), UnicodeString(u"DUPONT"));
+    // The row changes behind the person file, as a repair changes it.
+    Personne(1, u"MARTIN", u"Jean");
+    EXPECT_EQ(lue(), UnicodeString(u"DUPONT"));
+    fic->ReparationBDD();
+    EXPECT_EQ(lue(), UnicodeString(u"MARTIN"));
 }
 
 TEST_F(IndexPersonRows, NothingIsWrittenInAReadOnlyOrFailedGenealogy)
