@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 const QString kAjouterResidence = QStringLiteral("Ajouter une résidence");
@@ -145,6 +147,7 @@ void TEditPerson::Allocate()
     Support(prenom, row);
     buttonOpt_ = new QPushButton(QStringLiteral("X"), row);
     buttonOpt_->setFixedSize(Echelle(40), Echelle(25));
+    SetAppearanceButton(buttonOpt_);
     connect(buttonOpt_, &QPushButton::clicked, this, [this] {
         if (OnEditCurPerson) OnEditCurPerson(buttonOpt_);
     });
@@ -161,6 +164,7 @@ void TEditPerson::Allocate()
     row = NouvelleRangee(QStringLiteral("WinCtrlSupp"));
     buttonChpSupp_ = new QPushButton(QStringLiteral("+ Champs Supp."), row);
     buttonChpSupp_->setFixedSize(Echelle(100), Echelle(25));
+    SetAppearanceButton(buttonChpSupp_);
     connect(buttonChpSupp_, &QPushButton::clicked, this, [this] { OnClickChpSupp(buttonChpSupp_); });
     Placer(row, buttonChpSupp_);
 
@@ -195,6 +199,16 @@ void TEditPerson::Allocate()
     TEditDivers* lieuDit = NouvelEditDivers(etResidencePlaceBis, row, tedLieuDit, true);
     NouveauLibelle(lieuDit, row, QStringLiteral("Lieu-dit : "));
     Placer(row, lieuDit);
+}
+
+void TEditPerson::SetAppearanceButton(QPushButton* button) const
+{
+    QFont police(QStringLiteral("Segoe UI"));
+    police.setPixelSize(13);
+    button->setFont(police);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, QColor(0x66, 0x66, 0x66));
+    button->setPalette(palette);
 }
 
 void TEditPerson::InitListActes(QComboBox* combo, const UnicodeString& list)
@@ -313,10 +327,42 @@ void TEditPerson::SetEditLayout(EEditLayout layout)
             const bool horizontal = layout == elHorzAl;
             disposition_->setDirection(horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
             for (QWidget* row : rows_) row->setFixedHeight(Echelle(horizontal ? 50 : 25));
+            AjusterLibelles(!horizontal);
         }
         SetVisible(true);
     }
     editLayout_ = layout;
+}
+
+void TEditPerson::AjusterLibelles(bool sameWidth)
+{
+    int largeur = 0;
+    for (const auto& [field, label] : labels_) largeur = std::max(largeur, label->sizeHint().width());
+    for (const auto& [field, label] : labels_) label->setMinimumWidth(sameWidth ? largeur : 0);
+}
+
+void TEditPerson::AlignerDansRangee(QWidget* field, QWidget* cell, Qt::Alignment alignment) const
+{
+    // The sex box keeps to the left whatever the others do.
+    if (field->objectName() == u"etSex") alignment = Qt::AlignLeft;
+    cell->parentWidget()->layout()->setAlignment(cell, alignment);
+}
+
+void TEditPerson::SetAlignEdits(Qt::Alignment alignment)
+{
+    for (const auto& [numero, control] : fields_) {
+        const auto holder = holders_.find(control);
+        AlignerDansRangee(control, holder == holders_.end() ? control : holder->second, alignment);
+    }
+    alignEdits_ = alignment;
+    SetEditLayout(elNone);
+}
+
+void TEditPerson::SetAlignLabels(Qt::Alignment alignment)
+{
+    for (const auto& [field, label] : labels_) AlignerDansRangee(field, label, alignment);
+    alignLabels_ = alignment;
+    SetEditLayout(elNone);
 }
 
 void TEditPerson::SetFlatEdits(bool flat)

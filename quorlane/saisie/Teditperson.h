@@ -62,6 +62,11 @@ public:
 
     EEditLayout GetEditLayout() const { return editLayout_; }
     void SetEditLayout(EEditLayout layout);
+    // An alignment set by hand leaves the control without a layout; the sex box stays on the left.
+    Qt::Alignment GetAlignEdits() const { return alignEdits_; }
+    void SetAlignEdits(Qt::Alignment alignment);
+    Qt::Alignment GetAlignLabels() const { return alignLabels_; }
+    void SetAlignLabels(Qt::Alignment alignment);
     bool GetFlatEdits() const { return flatEdits_; }
     void SetFlatEdits(bool flat);
     TEnveloppeFormListes* GetCompleteListCtrl() const { return enveloppe_; }
@@ -125,6 +130,9 @@ private:
     void InitContent();
     void InitChangeAction();
     void ActivateChpSupp(bool show);
+    void AlignerDansRangee(QWidget* field, QWidget* cell, Qt::Alignment alignment) const;
+    void AjusterLibelles(bool sameWidth);
+    void SetAppearanceButton(QPushButton* button) const;
     void ViderListeResidences(QComboBox* combo) const;
     void Placer(QWidget* row, QWidget* control) const;
     TEditDivers* Divers(int field) const;
@@ -136,6 +144,8 @@ private:
     std::map<QWidget*, QWidget*> holders_;
     EEditLayout editLayout_ = elNone;
     bool flatEdits_ = false;
+    Qt::Alignment alignEdits_;
+    Qt::Alignment alignLabels_;
     TEnveloppeFormListes* enveloppe_ = nullptr;
     bool contentPending_ = true;
     UnicodeString rememberedName_;

@@ -5,11 +5,14 @@
 #include "pramine/Editdate.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <vector>
 
 namespace {
@@ -330,12 +333,38 @@ TEST_F(EditPersonTest, LayoutIsRecordedAndRowsTakeItsHeight)
     personne->SetEditLayout(elVertAlMaxWidth);
     EXPECT_EQ(personne->GetEditLayout(), elVertAlMaxWidth);
     EXPECT_EQ(personne->Row(0)->height(), 25 * personne->logicalDpiX() / 96);
+    std::set<int> largeurs;
+    for (const QLabel* label : personne->findChildren<QLabel*>()) {
+        if (label->text().contains(u':')) largeurs.insert(label->minimumWidth());
+    }
+    ASSERT_EQ(largeurs.size(), 1u);
+    EXPECT_GE(*largeurs.begin(), personne->fontMetrics().horizontalAdvance(u"Naissance, Date :"_qs));
     personne->SetEditLayout(elHorzAl);
     EXPECT_EQ(personne->GetEditLayout(), elHorzAl);
     EXPECT_EQ(personne->Row(0)->maximumHeight(), 50 * personne->logicalDpiX() / 96);
     EXPECT_TRUE(personne->isVisible());
     personne->SetEditLayout(elNone);
     EXPECT_EQ(personne->GetEditLayout(), elNone);
+}
+
+TEST_F(EditPersonTest, AlignmentsSetByHandLeaveNoLayoutAndTheSexOnTheLeft)
+{
+    auto alignement = [](QWidget* cell) {
+        QLayout* rangee = cell->parentWidget()->layout();
+        return rangee->itemAt(rangee->indexOf(cell))->alignment();
+    };
+    personne->SetEditLayout(elVertAlMaxWidth);
+    personne->SetAlignLabels(Qt::AlignRight);
+    EXPECT_EQ(personne->GetEditLayout(), elNone);
+    EXPECT_EQ(personne->GetAlignLabels(), Qt::AlignRight);
+
+    personne->SetEditLayout(elVertAlMaxWidth);
+    personne->SetAlignEdits(Qt::AlignRight);
+    EXPECT_EQ(personne->GetEditLayout(), elNone);
+    EXPECT_EQ(personne->GetAlignEdits(), Qt::AlignRight);
+    EXPECT_EQ(alignement(personne->GetCtrl(etSex)), Qt::AlignLeft);
+    EXPECT_EQ(alignement(personne->GetCtrl(etProfession)), Qt::AlignRight);
+    EXPECT_EQ(alignement(personne->GetCtrl(etName)->parentWidget()), Qt::AlignRight);
 }
 
 }  // namespace
