@@ -3,6 +3,7 @@
 #include "pramine/Editdate.h"
 #include "quorlane/saisie/Editdivers.h"
 #include "quorlane/saisie/Enveloppeformlistes.h"
+#include "ustrel/systeme/Bo_gdi.h"
 #include "ustrel/texte/Bo_chn1.h"
 
 #include <QComboBox>
@@ -32,6 +33,17 @@ QLineEdit* Edit(QWidget* control)
 {
     return qobject_cast<QLineEdit*>(control);
 }
+
+// An act list whose entries are wider than the box: the drop-down list opens wide enough for them.
+class TListeActes : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override
+    {
+        ComboBox_AutoWidth(this);
+        QComboBox::showPopup();
+    }
+};
 
 }  // namespace
 
@@ -103,9 +115,9 @@ TEditDivers* TEditPerson::NouvelEditDivers(int field, QWidget* row, int kind, bo
     return edit;
 }
 
-QComboBox* TEditPerson::NouvelleListeActes(int field, QWidget* row, const QString& name)
+QComboBox* TEditPerson::NouvelleListe(int field, QWidget* row, const QString& name)
 {
-    auto* combo = new QComboBox(row);
+    auto* combo = new TListeActes(row);
     combo->setObjectName(name);
     combo->setFixedHeight(Echelle(25));
     fields_[field] = combo;
@@ -124,7 +136,7 @@ void TEditPerson::RangeeDate(const QString& name, int first, const QString& date
     fields_[first + 1] = format;
     fields_[first + 2] = date;
     NouveauLibelle(date, row, dateCaption);
-    QComboBox* acte = NouvelleListeActes(first, row, first == etBirthActe ? QStringLiteral("etBirthActe")
+    QComboBox* acte = NouvelleListe(first, row, first == etBirthActe ? QStringLiteral("etBirthActe")
                                                                           : QStringLiteral("etDeathActe"));
     Placer(row, format);
     format->setFixedWidth(Echelle(20));
@@ -154,7 +166,7 @@ void TEditPerson::Allocate()
     Placer(row, buttonOpt_);
 
     row = NouvelleRangee(QStringLiteral("WinCtrlsex"));
-    QComboBox* sexe = NouvelleListeActes(etSex, row, QStringLiteral("etSex"));
+    QComboBox* sexe = NouvelleListe(etSex, row, QStringLiteral("etSex"));
     sexe->setFixedWidth(Echelle(100));
     NouveauLibelle(sexe, row, QStringLiteral("Sexe : "));
 

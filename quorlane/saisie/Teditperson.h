@@ -124,7 +124,7 @@ private:
     QLabel* NouveauLibelle(QWidget* field, QWidget* row, const QString& caption);
     QWidget* Support(QWidget* field, QWidget* row);
     TEditDivers* NouvelEditDivers(int field, QWidget* row, int kind, bool oneElement);
-    QComboBox* NouvelleListeActes(int field, QWidget* row, const QString& name);
+    QComboBox* NouvelleListe(int field, QWidget* row, const QString& name);
     void RangeeDate(const QString& name, int first, const QString& dateCaption);
     void Allocate();
     void InitContent();

@@ -4,6 +4,7 @@
 #include "ListeMemoire.h"
 #include "pramine/Editdate.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -115,6 +116,15 @@ TEST_F(EditPersonTest, SexAndActsTravelAsCodes)
         EXPECT_EQ(Combo(etDeathActe)->currentText(), QString::fromUtf16(c.entree));
         EXPECT_EQ(personne->GetField(etDeathActe).q(), QString::fromUtf16(c.code));
     }
+}
+
+TEST_F(EditPersonTest, ActListsOpenWideEnoughForTheirEntries)
+{
+    QComboBox* acte = Combo(etBirthActe);
+    acte->setFixedWidth(40);
+    acte->showPopup();
+    EXPECT_GT(acte->view()->minimumWidth(), acte->fontMetrics().horizontalAdvance(u"rc  : recherche en cours"_qs));
+    acte->hidePopup();
 }
 
 TEST(EditPersonActes, ListsGiveAnEmptyEntryFirstAndTrimmedElements)
