@@ -266,6 +266,13 @@ int32_t& TPerson::LienEvenement(int i)
     return GetLienEvenement()[i];
 }
 
+int32_t& TPerson::LienChpsSimple(int i)
+{
+    if (i < 0 || i >= NbLiens)
+        return CaseHorsTable();
+    return GetLienChpsSimple()[i];
+}
+
 int32_t& TPerson::LienCitation(int i)
 {
     if (i < 0 || i >= NbLiens)

@@ -179,6 +179,10 @@ public:
     void GetVectorEnfants(std::vector<int32_t>& enfants) const;
     void SetVectorEnfants(const std::vector<int32_t>& enfants);
     int CompteNbConjoint() const;
+    // Whether n is a child: the scan runs from slot i and stops on n (true) or on the first empty
+    // slot (false), leaving i there; 150 at the end, and false for a slot outside the table.
+    bool IsParentOf(const int32_t& n, int& i) const;
+    bool IsParentOf(const int32_t& n) const;
     // No father, mother, spouse or child.
     bool AucunLien() const;
 
@@ -215,6 +219,7 @@ public:
     int32_t* GetLienEvenement();
     int32_t* GetLienChpsSimple();
     int32_t& LienEvenement(int i);
+    int32_t& LienChpsSimple(int i);
     int32_t& LienCitation(int i);
 
     // Loads what is missing; with recharger, a loaded person has its events read again.

@@ -372,6 +372,25 @@ int TPerson::CompteNbConjoint() const
         std::count_if(std::begin(Enreg.Conjoints), std::end(Enreg.Conjoints), [](const TLienConj& c) { return c.No > 0; }));
 }
 
+bool TPerson::IsParentOf(const int32_t& n, int& i) const
+{
+    if (i < 0)
+        return false;
+    for (; i < NbEnfants; ++i) {
+        if (Enreg.Enfants[i].No == n)
+            return true;
+        if (Enreg.Enfants[i].No == 0)
+            return false;
+    }
+    return false;
+}
+
+bool TPerson::IsParentOf(const int32_t& n) const
+{
+    int i = 0;
+    return IsParentOf(n, i);
+}
+
 bool TPerson::AucunLien() const
 {
     const auto vide = [](const TLienPers& lien) { return lien.No == 0; };
