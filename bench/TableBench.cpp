@@ -318,7 +318,7 @@ void BM_LoadPersonWith40EventsAnd10Fields(benchmark::State& state)
 {
     Genealogy& g = Genealogy::Get();
     auto person = std::make_unique<TPerson>();
-    person->Gest = g.Gest();
+    person->FicPers = g.Gest()->FicPersons.get();
     person->NoPers = kLoaded;
     for (auto _ : state) {
         person->ViderCachesChps();

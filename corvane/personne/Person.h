@@ -175,6 +175,17 @@ public:
     void SetNom(const UnicodeString& nom);
     void SetPrenoms(const UnicodeString& prenoms);
     void SetSexe(char sexe) { Enreg.Sexe = sexe; }
+    // Whether the person, a man or a woman, has a spouse of its own sex.
+    bool IsCouplesHomosexuel() const;
+    // Swaps the links of the children (not yet done) whose recorded mother is a man or father a
+    // woman, and saves them; true when one changed.
+    bool InverserPereEtMereDesEnfants(std::set<int32_t>* enfantsFaits);
+    // Inverts the sex of the spouses not yet done, union after union, and fixes their children.
+    void InverserSexeConjoints(std::set<int32_t>* conjointsFaits, std::set<int32_t>* enfantsFaits);
+    // After the person's sex changed from sexeAvant: with a spouse of the same sex, asks whether
+    // every spouse changes sex too (Cancel restores sexeAvant); the children's links are fixed and
+    // the person saved. The answer (mrYes, mrNo, mrCancel) goes to reponse; false on Cancel.
+    bool GestionCoupleHomoSexuel(char sexeAvant, int* reponse);
     // Appends the children in slot order; the slots take the numbers in order, the rest emptied.
     void GetVectorEnfants(std::vector<int32_t>& enfants) const;
     void SetVectorEnfants(const std::vector<int32_t>& enfants);
