@@ -88,6 +88,27 @@ private:
     TFicPersons* garde_;
 };
 
+// A transaction of its own when the caller has none open.
+class TTransactionPersonne {
+public:
+    explicit TTransactionPersonne(TModuleBDD* bdd)
+        : base_(bdd && !bdd->ACRDatabase.InTransaction() ? &bdd->ACRDatabase : nullptr)
+    {
+        if (base_)
+            base_->StartTransaction();
+    }
+    ~TTransactionPersonne()
+    {
+        if (base_ && base_->InTransaction())
+            base_->Commit();
+    }
+    TTransactionPersonne(const TTransactionPersonne&) = delete;
+    TTransactionPersonne& operator=(const TTransactionPersonne&) = delete;
+
+private:
+    TACRDatabase* base_;
+};
+
 }  // namespace
 
 void TPerson::TEnreg::Lit(TRecordReader& r)
@@ -312,6 +333,8 @@ bool TPerson::Enregistrement(int32_t noPers, TFicPersons* fichier, bool, bool tr
     if (!gest || (NoPers != -2 && NoPers < 1) || gest->IsReadOnly() || gest->Erreur)
         return false;
     TModuleBDD* bdd = gest->ModuleBDD;
+    // One transaction for the person's rows and its own row: one commit instead of one per row.
+    const TTransactionPersonne transaction(bdd);
     if (!sansChamps && bdd && NoPers != -2)
         bdd->EnregistrerChpsOfPerson(*this, triChrono, false);
     if (Enreg.TypePersonne == 'T' && !AucunLien())
