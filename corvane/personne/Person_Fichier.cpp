@@ -71,7 +71,7 @@ void ReporteIds(int32_t* table, int debut, const int32_t (&ids)[N])
     std::copy_n(ids, N, table + debut);
 }
 
-// The number goes back into the person file when this call used another one.
+// The person's own file comes back once a write that used another one ends.
 class TFichierProvisoire {
 public:
     TFichierProvisoire(TFicPersons*& fichier, TFicPersons* provisoire) : fichier_(fichier), garde_(fichier)
