@@ -149,7 +149,7 @@ void ReadPersonRow(sqlite3_stmt* st, TPerson::TEnregPublic& r)
     benchmark::DoNotOptimize(sqlite3_column_blob(st, 6));
     CopyName(r.Nom, TPerson::TailleNom, Text(st, 7));
     CopyName(r.Prenoms, TPerson::TaillePrenoms, Text(st, 8));
-    r.OrdrePU = static_cast<int16_t>(sqlite3_column_int(st, 9));
+    r.OrdrePU = static_cast<uint8_t>(sqlite3_column_int(st, 9));
     r.Note = sqlite3_column_int(st, 10);
     benchmark::DoNotOptimize(sqlite3_column_int(st, 11) + sqlite3_column_int(st, 12));
 }
@@ -318,7 +318,7 @@ void BM_LoadPersonWith40EventsAnd10Fields(benchmark::State& state)
 {
     Genealogy& g = Genealogy::Get();
     auto person = std::make_unique<TPerson>();
-    person->Gest = g.Gest();
+    person->FicPers = g.Gest()->FicPersons.get();
     person->NoPers = kLoaded;
     for (auto _ : state) {
         person->ViderCachesChps();

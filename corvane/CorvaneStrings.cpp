@@ -13,6 +13,7 @@ const TStringTableEntry kTexts[] = {
            u"supprimer par la palette Outils, puis créer un nouveau dossier.\n\n"
            u"Voulez-vous choisir un autre nom pour le nouveau dossier ?"},
     {6201, u"Création d'un dossier généalogique"},
+    {6202, u"Souhaitez-vous inverser le sexe de tous les conjoints ?"},
     {7201, u"Nom"},
     {7202, u"Prénoms"},
     {7203, u"Sexe"},

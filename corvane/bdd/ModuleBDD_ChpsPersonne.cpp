@@ -113,9 +113,9 @@ std::multimap<int32_t, int> CarteIndices(const TVectorTV<T>& liste)
 void TModuleBDD::ChargerLienChpsOfPerson(TPerson& person, int anneeMax)
 {
     const bool principal = NameBDD == AnsiString("ThreadPrincipale");
-    person.LiensEvenementCharges = person.LiensChpsSimpleCharges = false;
-    ViderTable(person.LiensEvenement);
-    ViderTable(person.LiensChpsSimple);
+    person.Enreg.LienEvenementCharge = person.Enreg.LienChpsSimpleCharge = false;
+    ViderTable(person.Enreg.TabLienEvenement);
+    ViderTable(person.Enreg.TabLienChpsSimple);
     person.NouvelleFicheComplementaireChpsSimple();
     person.NouvelleFicheComplementaireEvenement();
     person.MemoriseLignesChargees(true);
@@ -133,10 +133,10 @@ void TModuleBDD::ChargerLienChpsOfPerson(TPerson& person, int anneeMax)
     }
     person.ChpsSimples->Classement();
     for (int i = 0; i < person.Evenements->GetNbElt() && i < TPerson::NbLiens; ++i)
-        person.LiensEvenement[i] = IdElt(*person.Evenements->Lit(i));
+        person.Enreg.TabLienEvenement[i] = IdElt(*person.Evenements->Lit(i));
     for (int i = 0; i < person.ChpsSimples->GetNbElt() && i < TPerson::NbLiens; ++i)
-        person.LiensChpsSimple[i] = IdElt(*person.ChpsSimples->Lit(i));
-    person.LiensEvenementCharges = person.LiensChpsSimpleCharges = true;
+        person.Enreg.TabLienChpsSimple[i] = IdElt(*person.ChpsSimples->Lit(i));
+    person.Enreg.LienEvenementCharge = person.Enreg.LienChpsSimpleCharge = true;
     if (filtre)
         person.TermineRecompacter();
     person.MemoriseLignesChargees(true);
@@ -170,8 +170,8 @@ void TModuleBDD::RechargerTableEvenementTV(TPerson& person, int anneeMax)
 {
     if (person.NoPers < 1)
         return;
-    person.LiensEvenementCharges = true;
-    ViderTable(person.LiensEvenement);
+    person.Enreg.LienEvenementCharge = true;
+    ViderTable(person.Enreg.TabLienEvenement);
     person.NouvelleFicheComplementaireEvenement();
     TLecteurLignes lecteur(*this, person, anneeMax, true);
     lecteur.Passe(ACRTAbleEven, false, false, false);
@@ -203,10 +203,10 @@ void TModuleBDD::EnregistrerChpsOfPerson(TPerson& person, bool triChrono, bool c
     TChpsSimple chps(gest ? gest->FicChpsSimple.get() : nullptr, -3);
     std::multimap<int32_t, int> carteEvens = CarteIndices(evens);
     std::multimap<int32_t, int> carteChps = CarteIndices(chpsListe);
-    ViderTable(person.LiensEvenement);
-    person.LiensEvenementCharges = false;
-    ViderTable(person.LiensChpsSimple);
-    person.LiensChpsSimpleCharges = false;
+    ViderTable(person.Enreg.TabLienEvenement);
+    person.Enreg.LienEvenementCharge = false;
+    ViderTable(person.Enreg.TabLienChpsSimple);
+    person.Enreg.LienChpsSimpleCharge = false;
 
     // The primary order: writing a row never moves it.
     ACRTAbleEven.SetIndexName(QString());
@@ -255,9 +255,9 @@ void TModuleBDD::EnregistrerChpsOfPerson(TPerson& person, bool triChrono, bool c
                     person.ConversionTables(*liste.Lit(i));
         }
     };
-    insere(chpsListe, carteChps, chps, cartes.ChpsSimples, person.LiensChpsSimple);
-    insere(evens, carteEvens, even, cartes.Evenements, person.LiensEvenement);
-    person.LiensEvenementCharges = person.LiensChpsSimpleCharges = true;
+    insere(chpsListe, carteChps, chps, cartes.ChpsSimples, person.Enreg.TabLienChpsSimple);
+    insere(evens, carteEvens, even, cartes.Evenements, person.Enreg.TabLienEvenement);
+    person.Enreg.LienEvenementCharge = person.Enreg.LienChpsSimpleCharge = true;
     if (conversion)
         ConversionRangCitation(person);
     person.MemoriseLignesChargees(true);
@@ -315,7 +315,7 @@ void TModuleBDD::EcritLignesExistantes(TPerson& person, std::multimap<int32_t, i
                         SetEvenement(even, false);
                     }
                     if (i < TPerson::NbLiens)
-                        (simple ? person.LiensChpsSimple : person.LiensEvenement)[i] = id;
+                        (simple ? person.Enreg.TabLienChpsSimple : person.Enreg.TabLienEvenement)[i] = id;
                 }
                 // A row written out of the filter has already brought the next one under the cursor.
                 if (!t.Eof() && t.FieldByName(QStringLiteral("ID")).AsInteger() == id)
@@ -331,7 +331,7 @@ void TModuleBDD::EcritLignesExistantes(TPerson& person, std::multimap<int32_t, i
 
 void TModuleBDD::ChargerLienCitationOfPerson(TPerson& person)
 {
-    std::fill(std::begin(person.LiensCitation), std::end(person.LiensCitation), 0);
+    std::fill(std::begin(person.Enreg.TabLienCitation), std::end(person.Enreg.TabLienCitation), 0);
     if (person.NoPers == 0)
         return;
     TACRTable& cited = ACRTablePersAssociee;
@@ -346,7 +346,7 @@ void TModuleBDD::ChargerLienCitationOfPerson(TPerson& person)
             const int idEven = cited.FieldByName(QStringLiteral("ID_EVEN")).AsInteger();
             if (ACRTAbleEven.FindKey({idEven}) && (ACRTAbleEven.FieldByName(QStringLiteral("NoPersA")).AsInteger() > 0 ||
                                                    ACRTAbleEven.FieldByName(QStringLiteral("NoPersB")).AsInteger() > 0))
-                person.LiensCitation[n++] = idEven;
+                person.Enreg.TabLienCitation[n++] = idEven;
             cited.Next();
         }
     } catch (const Exception&) {

@@ -130,8 +130,8 @@ void TModuleBDD::EnregistreOrdreCitations(TPerson& person)
 {
     std::map<int32_t, int> rangs;
     for (int i = 0; i < TPerson::NbLiens; ++i)
-        if (person.LiensCitation[i] != 0)
-            rangs[person.LiensCitation[i]] = i;
+        if (person.Enreg.TabLienCitation[i] != 0)
+            rangs[person.Enreg.TabLienCitation[i]] = i;
     TACRTable& t = ACRTablePersAssociee;
     t.SetIndexName(QStringLiteral("ParID_PERSASSOC"));
     t.SetFilter(QStringLiteral("LienPers_No=%1").arg(person.NoPers));
@@ -197,8 +197,8 @@ void TModuleBDD::ConversionRangCitation(TPerson& person)
         return;
     TPerson::TCartesConversion& cartes = *person.Conversion;
     // The table holds the old numbers of the citing events, read with the old person record.
-    for (int i = 0; i < TPerson::NbLiens && person.LiensCitation[i] != 0; ++i) {
-        const int32_t ancien = person.LiensCitation[i];
+    for (int i = 0; i < TPerson::NbLiens && person.Enreg.TabLienCitation[i] != 0; ++i) {
+        const int32_t ancien = person.Enreg.TabLienCitation[i];
         if (const int32_t id = cartes.Evenements[ancien])
             ConversionSetRangCitation(id, person.NoPers, i);
         else

@@ -77,7 +77,7 @@ bool TModuleBDD::ReadPersonData(int* number, TPerson::TEnregPublic* record, TACR
         }
         CopyName(record->Nom, TPerson::TailleNom, table.Fields(ColNom).AsWideString().q());
         CopyName(record->Prenoms, TPerson::TaillePrenoms, table.Fields(ColPrenoms).AsWideString().q());
-        record->OrdrePU = static_cast<int16_t>(table.Fields(ColOrdrePU).AsInteger());
+        record->OrdrePU = static_cast<uint8_t>(table.Fields(ColOrdrePU).AsInteger());
         record->Note = table.Fields(ColNote).AsInteger();
         return true;
     } catch (const Exception& e) {

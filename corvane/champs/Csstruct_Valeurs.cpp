@@ -76,7 +76,7 @@ void TChpCs::MajPerson(TPerson& personne, const UnicodeString& valeur, TChampBas
         break;
     case tcPrenom: {
         UnicodeString prenoms = valeur;
-        personne.Enreg.OrdrePU = static_cast<int16_t>(CoteNoPrenomUsuel(prenoms));
+        personne.Enreg.OrdrePU = static_cast<uint8_t>(CoteNoPrenomUsuel(prenoms));
         personne.SetPrenoms(prenoms);
         break;
     }

@@ -304,8 +304,7 @@ int32_t TFicSosas::RechercheStrado2No(int32_t debut, const ZZ& numero, bool& aba
 
 void TFicSosas::LitPersonne(TPerson& personne, int32_t noPers) const
 {
-    personne.Gest = Gest;
-    personne.FicPersons = Gest->FicPersons.get();
+    personne.FicPers = Gest->FicPersons.get();
     personne.Lecture(noPers);
 }
 

@@ -69,21 +69,24 @@ void ReporteSurEvenement(Fichier* fichier, const int32_t (&nos)[TEvenement::MaxT
 
 void TPerson::NouvelleFiche(int32_t noPers)
 {
-    NoPers = noPers == -3 && FicPersons ? FicPersons->ReturnNewNum() : noPers;
+    NoPers = noPers == -3 && FicPers ? FicPers->ReturnNewNum() : noPers;
     Enreg = TEnregPublic();
-    LiensEvenementCharges = LiensChpsSimpleCharges = LiensCitationCharges = false;
-    ViderTables();
+    Evenements.reset();
+    ChpsSimples.reset();
+    // A new person has nothing to load.
+    if (noPers == -3)
+        Enreg.LienEvenementCharge = Enreg.LienChpsSimpleCharge = Enreg.LienCitationCharge = true;
 }
 
 void TPerson::ViderTables()
 {
-    for (int32_t* table : {LiensEvenement, LiensChpsSimple, LiensCitation})
+    for (int32_t* table : {Enreg.TabLienEvenement, Enreg.TabLienChpsSimple, Enreg.TabLienCitation})
         std::fill(table, table + NbLiens, 0);
 }
 
 TModuleBDD* TPerson::ModuleBDD() const
 {
-    TGestFichier* gest = Gest ? Gest : GenealogieCourante();
+    TGestFichier* gest = Genealogie();
     return gest ? gest->ModuleBDD : nullptr;
 }
 
@@ -137,7 +140,7 @@ void TPerson::RecompacterEvenement()
         const TEvenementTV& elt = *Evenements->Lit(i);
         if (AnneeEvenement(elt.Enreg.Date) != 0)
             continue;
-        int32_t* table = LiensEvenement;
+        int32_t* table = Enreg.TabLienEvenement;
         for (int j = NbLiens - 1; j >= 0; --j)
             if (table[j] == elt.Enreg.NoEven) {
                 table[j] = 0;
@@ -149,13 +152,13 @@ void TPerson::RecompacterEvenement()
 
 void TPerson::TermineRecompacter()
 {
-    int32_t* table = LiensEvenement;
+    int32_t* table = Enreg.TabLienEvenement;
     std::stable_partition(table, table + NbLiens, [](int32_t id) { return id != 0; });
     Enreg.Note = 0;
     for (TLienConj& conjoint : Enreg.Conjoints)
         conjoint.Note = 0;
     NouvelleFicheComplementaireChpsSimple();
-    std::fill(std::begin(LiensChpsSimple), std::end(LiensChpsSimple), 0);
+    std::fill(std::begin(Enreg.TabLienChpsSimple), std::end(Enreg.TabLienChpsSimple), 0);
 }
 
 void TPerson::AddEventPartager(int anneeMax)
@@ -163,7 +166,7 @@ void TPerson::AddEventPartager(int anneeMax)
     TModuleBDD* bdd = ModuleBDD();
     if (!Evenements || !bdd || !bdd->DefChpsCs)
         return;
-    TGestFichier* gest = Gest ? Gest : GenealogieCourante();
+    TGestFichier* gest = Genealogie();
     bool filtre = false;
     for (int i = 0; i < NbLiens && Evenements->GetNbElt() < NbLiens; ++i) {
         const int32_t id = LienCitation(i);
@@ -203,9 +206,9 @@ void TPerson::ClassementChronoEven(bool, bool)
     TEvenementTV ancien;
     for (size_t k = 0; k < places.size(); ++k)
         liste.Change(places[k], ancien, dates[k]);
-    std::fill(std::begin(LiensEvenement), std::end(LiensEvenement), 0);
+    std::fill(std::begin(Enreg.TabLienEvenement), std::end(Enreg.TabLienEvenement), 0);
     for (int i = 0; i < liste.GetNbElt() && i < NbLiens; ++i)
-        LiensEvenement[i] = liste.Lit(i)->Enreg.NoEven;
+        Enreg.TabLienEvenement[i] = liste.Lit(i)->Enreg.NoEven;
 }
 
 // Grouping by type is left to the chronological order that always follows it.
@@ -213,7 +216,7 @@ void TPerson::ClassementTypeEven() {}
 
 void TPerson::ConversionTables(TEvenementTV& even)
 {
-    TGestFichier* gest = Gest ? Gest : GenealogieCourante();
+    TGestFichier* gest = Genealogie();
     if (!gest)
         return;
     const TEvenement::TEnreg& e = even.Enreg;
@@ -244,16 +247,16 @@ void TPerson::ChargeTout(int anneeMax)
 
 int32_t* TPerson::GetLienEvenement()
 {
-    if (!LiensEvenementCharges)
+    if (!Enreg.LienEvenementCharge)
         ChargeTout(0);
-    return LiensEvenement;
+    return Enreg.TabLienEvenement;
 }
 
 int32_t* TPerson::GetLienChpsSimple()
 {
-    if (!LiensChpsSimpleCharges)
+    if (!Enreg.LienChpsSimpleCharge)
         ChargeTout(0);
-    return LiensChpsSimple;
+    return Enreg.TabLienChpsSimple;
 }
 
 int32_t& TPerson::LienEvenement(int i)
@@ -263,21 +266,28 @@ int32_t& TPerson::LienEvenement(int i)
     return GetLienEvenement()[i];
 }
 
+int32_t& TPerson::LienChpsSimple(int i)
+{
+    if (i < 0 || i >= NbLiens)
+        return CaseHorsTable();
+    return GetLienChpsSimple()[i];
+}
+
 int32_t& TPerson::LienCitation(int i)
 {
     if (i < 0 || i >= NbLiens)
         return CaseHorsTable();
-    if (!LiensCitationCharges) {
-        LiensCitationCharges = true;
+    if (!Enreg.LienCitationCharge) {
+        Enreg.LienCitationCharge = true;
         if (TModuleBDD* bdd = ModuleBDD())
             bdd->ChargerLienCitationOfPerson(*this);
     }
-    return LiensCitation[i];
+    return Enreg.TabLienCitation[i];
 }
 
 void TPerson::LectureComplementaire(int anneeMax, bool recharger)
 {
-    const bool charge = Evenements && ChpsSimples && LiensEvenementCharges && LiensChpsSimpleCharges;
+    const bool charge = Evenements && ChpsSimples && Enreg.LienEvenementCharge && Enreg.LienChpsSimpleCharge;
     if (!charge)
         ChargeTout(anneeMax);
     else if (recharger)
@@ -302,7 +312,7 @@ void TPerson::LectureComplementaireChpsSimple()
 
 void TPerson::ViderCachesChps()
 {
-    LiensEvenementCharges = LiensChpsSimpleCharges = LiensCitationCharges = false;
+    Enreg.LienEvenementCharge = Enreg.LienChpsSimpleCharge = Enreg.LienCitationCharge = false;
     ViderTables();
     Evenements.reset();
     ChpsSimples.reset();

@@ -7,7 +7,9 @@
 #include "corvane/fichier/Gest_fic_ChpsSimple.h"
 #include "corvane/fichier/Gest_fic_Evenement.h"
 #include "corvane/fichier/Gest_fic_Liens.h"
+#include "corvane/fichier/Gest_fic_PersExt.h"
 #include "corvane/fichier/VectorTV.h"
+#include "ustrel/texte/Zz.h"
 
 #include <cstdint>
 #include <map>
@@ -18,14 +20,22 @@
 class TFicPersons;
 class TGestFichier;
 class TModuleBDD;
-class ZZ;
+
 
 class TPerson {
 public:
-    enum { NbConjoints = 150, NbEnfants = 150, TailleNom = 100, TaillePrenoms = 70, NbLiens = 100 };
+    enum { NbConjoints = 150, NbEnfants = 150, TailleNom = 100, TaillePrenoms = 70, NbLiens = 100, NbIdIndex = 10 };
 
     // The stored person.
     struct TEnregPublic {
+        // Row identifiers of the person's events, of its simple fields and of the events in which
+        // it is cited, 0 where there is none, each table with the flag telling that it was loaded.
+        bool LienEvenementCharge = false;
+        int32_t TabLienEvenement[NbLiens] = {};
+        bool LienChpsSimpleCharge = false;
+        int32_t TabLienChpsSimple[NbLiens] = {};
+        bool LienCitationCharge = false;
+        int32_t TabLienCitation[NbLiens] = {};
         char TypePersonne = 'P';    // 'P' person, 'T' witness-only record
         char FicheSupprimee = 'N';  // 'O' deleted, 'N' not deleted
         char Sexe = '?';            // 'M', 'F' or '?'
@@ -35,8 +45,19 @@ public:
         TLienPers Enfants[NbEnfants];
         char16_t Nom[TailleNom + 1] = {};
         char16_t Prenoms[TaillePrenoms + 1] = {};
-        int16_t OrdrePU = 0;  // rank of the usual first name
-        int32_t Note = 0;     // first record of the person's note, 0 when none
+        uint8_t OrdrePU = 0;              // rank of the usual first name, 0 when none
+        int32_t IdIndex[NbIdIndex] = {};  // the person's name-index rows, 0 where there is none
+        int32_t Note = 0;                 // first record of the person's note, 0 when none
+        int32_t NoExtPerson = 0;          // extended-person record of the old format, 0 when none
+        int32_t Reserve = 0;
+        int32_t DonneeEntete = 0;  // the header record's own value
+        // Working values of documents and trees, carried and never read here.
+        AnsiString Indice;
+        int32_t NoGeneration = 0;
+        AnsiString NoDescRel;
+        ZZ NoSosaDoc;
+        AnsiString NoDescendant = AnsiString("!!--!!");
+        AnsiString NoCase;
     };
 
     // The two pairs of parents: B the first, A the additional one; a selector of 2 makes the A
@@ -50,19 +71,11 @@ public:
         int32_t MerePrinc = 0;
     };
 
-    // The genealogy the person belongs to; null: the current one.
-    TGestFichier* Gest = nullptr;
+    // The person file the person belongs to; null: the current genealogy's.
+    TFicPersons* FicPers = nullptr;
     int32_t NoPers = 0;
     TEnregPublic Enreg;
     TNoParent NoParent;
-    // Row identifiers of the person's events, of its simple fields and of the events in which it
-    // is cited, 0 where there is none, each table with the flag telling that it was loaded.
-    int32_t LiensEvenement[NbLiens] = {};
-    bool LiensEvenementCharges = false;
-    int32_t LiensChpsSimple[NbLiens] = {};
-    bool LiensChpsSimpleCharges = false;
-    int32_t LiensCitation[NbLiens] = {};
-    bool LiensCitationCharges = false;
     // The loaded events and simple fields; absent until the first load or emptying.
     std::unique_ptr<TVectorTV<TEvenementTV>> Evenements;
     std::unique_ptr<TVectorTV<TChpsSimpleTV>> ChpsSimples;
@@ -90,19 +103,70 @@ public:
     std::set<int32_t> IdChpsSimplesCharges;
 
     // --- The person as the person file reads and writes it.
+
+    // The 644-byte record of a folder of the old format; what does not fit lives in the
+    // extended-person record. The names are the stored bytes, terminator and all.
+    struct TEnreg {
+        enum {
+            Taille = 644,
+            NbConjoints = 10,
+            NbEnfants = 30,
+            TailleNom = TPerson::TailleNom + 1,
+            TaillePrenoms = TPerson::TaillePrenoms + 1,
+            NbChpsSimples = 15,
+            NbEvens = 15,
+            NbCitations = 10
+        };
+        char TypePersonne = 'P';
+        char FicheSupprimee = 'N';
+        char Sexe = '?';
+        TLienPers Pere;
+        TLienPers Mere;
+        TLienConj Conjoints[NbConjoints];
+        TLienPers Enfants[NbEnfants];
+        uint8_t Nom[TailleNom] = {};
+        uint8_t Prenoms[TaillePrenoms] = {};
+        uint8_t OrdrePU = 0;
+        int32_t ChpsSimples[NbChpsSimples] = {};
+        int32_t Evens[NbEvens] = {};
+        int32_t Citations[NbCitations] = {};
+        int32_t IdIndex[NbIdIndex] = {};
+        int32_t Note = 0;
+        int32_t NoExtPerson = 0;
+        int32_t Reserve = 0;
+        int32_t DonneeEntete = 0;
+
+        void Lit(TRecordReader& r);
+        void Ecrit(TRecordWriter& w) const;
+    };
+
     TPerson() = default;
     // Number -3 gives an empty person on that file; another number reads that person.
-    TPerson(TFicPersons* fichier, int32_t noPers, bool complementaire = false, int mode = 0, bool cache = true);
-    // The person file the person belongs to; null outside one.
-    TFicPersons* FicPersons = nullptr;
-    // Reads a person (-2: the header) from the database, or from the old person file; through the
-    // person cache when asked, except the header. A person that is not there reads as deleted.
-    void Lecture(int32_t noPers, bool complementaire = false, int mode = 0, bool cache = false, bool idEvent = false);
+    TPerson(TFicPersons* fichier, int32_t noPers, bool complementaire = false, int anneeMax = 0, bool cache = true);
+    // Reads a person (-2: the header; -3: the current number) from the database, or from the old
+    // person file; through the person cache when asked, except the header. A person beyond the
+    // file reads as an empty record; one without its row, or corrupt, as deleted.
+    void Lecture(int32_t noPers, bool complementaire = false, int anneeMax = 0, bool cache = false,
+                 bool forceLiens = false);
     // Writes the person under the number (-3: its own; -2: the header) to the file (null: its
-    // own); every number but -2 notes the genealogy's last write. False when nothing was written.
-    // The seven flags (the name-index update first) are the callers' own; none changes this write.
-    bool Enregistrement(int32_t noPers, TFicPersons* fichier = nullptr, bool = true, bool = true, bool = false,
-                        bool = false, bool = true, bool = true, bool = false);
+    // own): its loaded fields and events first (sorted by date with triChrono, left alone with
+    // sansChamps), then its record; every number but -2 notes the genealogy's last write. False
+    // when nothing was written: no number, a read-only genealogy, or its error flag set. The
+    // index flags are the name index's, which is rewritten elsewhere.
+    bool Enregistrement(int32_t noPers, TFicPersons* fichier = nullptr, bool majIndex = true, bool triChrono = true,
+                        bool sansIndex = false, bool sansChamps = false, bool neutre = true,
+                        bool reutiliseIndex = true, bool sansControle = false);
+    // Between the public record and the stored records. The identifier tables are taken from the
+    // records when forced or in a 2009 folder, and never written to them.
+    void TransfertVersPublic(const TEnreg& enreg, bool forceLiens);
+    void TransfertVersPublic(const TExtPerson::TEnreg& enreg, bool forceLiens);
+    void TransfertDepuisPublic(TEnreg& enreg) const;
+    void TransfertDepuisPublic(TExtPerson::TEnreg& enreg) const;
+    // A record whose parents lie outside the person file, or whose names have no terminator
+    // inside their fields, is corrupt: the person then reads as deleted.
+    bool EnregFoireux(const TEnreg& enreg);
+    // The genealogy of the person file, or the current one.
+    TGestFichier* Genealogie() const;
     bool EstHomme() const { return Enreg.Sexe == 'M'; }
     bool EstFemme() const { return Enreg.Sexe == 'F'; }
     // 1 man, 2 woman, 0 unknown.
@@ -111,10 +175,27 @@ public:
     void SetNom(const UnicodeString& nom);
     void SetPrenoms(const UnicodeString& prenoms);
     void SetSexe(char sexe) { Enreg.Sexe = sexe; }
+    // Whether the person, a man or a woman, has a spouse of its own sex.
+    bool IsCouplesHomosexuel() const;
+    // Swaps the links of the children (not yet done) whose recorded mother is a man or father a
+    // woman, and saves them; true when one changed.
+    bool InverserPereEtMereDesEnfants(std::set<int32_t>* enfantsFaits);
+    // Inverts the sex of the spouses not yet done, union after union, and fixes their children.
+    void InverserSexeConjoints(std::set<int32_t>* conjointsFaits, std::set<int32_t>* enfantsFaits);
+    // After the person's sex changed from sexeAvant: with a spouse of the same sex, asks whether
+    // every spouse changes sex too (Cancel restores sexeAvant); the children's links are fixed and
+    // the person saved. The answer (mrYes, mrNo, mrCancel) goes to reponse; false on Cancel.
+    bool GestionCoupleHomoSexuel(char sexeAvant, int* reponse);
     // Appends the children in slot order; the slots take the numbers in order, the rest emptied.
     void GetVectorEnfants(std::vector<int32_t>& enfants) const;
     void SetVectorEnfants(const std::vector<int32_t>& enfants);
     int CompteNbConjoint() const;
+    // Whether n is a child: the scan runs from slot i and stops on n (true) or on the first empty
+    // slot (false), leaving i there; 150 at the end, and false for a slot outside the table.
+    bool IsParentOf(const int32_t& n, int& i) const;
+    bool IsParentOf(const int32_t& n) const;
+    // No father, mother, spouse or child.
+    bool AucunLien() const;
 
     bool FicheSupprimee() const { return Enreg.FicheSupprimee == 'O'; }
     // Clears the record before a read of that person; the identifier tables are another person's.
@@ -149,6 +230,7 @@ public:
     int32_t* GetLienEvenement();
     int32_t* GetLienChpsSimple();
     int32_t& LienEvenement(int i);
+    int32_t& LienChpsSimple(int i);
     int32_t& LienCitation(int i);
 
     // Loads what is missing; with recharger, a loaded person has its events read again.
@@ -197,6 +279,10 @@ public:
     ZZ InfNoStradoEnf() const;
 
 private:
+    // The stored record of the old format and its extended-person record; false when nothing was
+    // read (error flag set, or a corrupt record now marked deleted) or nothing written.
+    bool LitAncien(TGestFichier& gest, bool forceLiens);
+    bool EcritAncien(TGestFichier& gest);
     // Drops the loaded events without a year.
     void RecompacterEvenement();
     void ChargeTout(int anneeMax);

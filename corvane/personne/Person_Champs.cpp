@@ -107,7 +107,7 @@ bool TPerson::MajChpsSimpleNo(int rang, const TChpsSimple::TEnreg& chps)
 void TPerson::AjoutEvenVierge(const AnsiString& libelle, int coupleNo)
 {
     LectureComplementaireEvenement(0, false);
-    TGestFichier* gest = Gest ? Gest : GenealogieCourante();
+    TGestFichier* gest = Genealogie();
     TEvenement even(gest ? gest->FicEvens.get() : nullptr, 0);
     even.Enreg.SetLoaded();
     even.Enreg.SetLibelleChamps(libelle);
@@ -121,7 +121,7 @@ void TPerson::AjoutEvenVierge(const AnsiString& libelle, int coupleNo)
 void TPerson::AjoutChpsSimpleViergeImmediatDisque(const AnsiString& libelle, int coupleNo)
 {
     LectureComplementaireChpsSimple();
-    TGestFichier* gest = Gest ? Gest : GenealogieCourante();
+    TGestFichier* gest = Genealogie();
     TChpsSimple chps(gest ? gest->FicChpsSimple.get() : nullptr, 0);
     chps.Enreg.SetLibelleChamps(libelle);
     chps.Enreg.NoPersA = NoPers;

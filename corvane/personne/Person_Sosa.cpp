@@ -7,7 +7,7 @@
 ZZ TPerson::InfNoStradoEnf() const
 {
     ZZ plusPetit;
-    TGestFichier* gest = Gest ? Gest : GenealogieCourante();
+    TGestFichier* gest = Genealogie();
     if (!gest || !gest->FicSosas)
         return plusPetit;
     for (const TLienPers& enfant : Enreg.Enfants) {

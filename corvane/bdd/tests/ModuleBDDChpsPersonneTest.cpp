@@ -121,19 +121,19 @@ TEST_F(ChpsPersonne, CitingEventsInRankOrderOnlyWhileTheEventBelongsToSomebody)
     Cite(e1, 8, 1);
     TPerson p;
     p.NoPers = 7;
-    p.LiensCitation[50] = 5;
+    p.Enreg.TabLienCitation[50] = 5;
     m->ChargerLienCitationOfPerson(p);
-    EXPECT_EQ(p.LiensCitation[0], e1);
-    EXPECT_EQ(p.LiensCitation[1], e2);
-    EXPECT_EQ(p.LiensCitation[2], e3);
-    EXPECT_EQ(p.LiensCitation[3], 0);
-    EXPECT_EQ(p.LiensCitation[50], 0);
+    EXPECT_EQ(p.Enreg.TabLienCitation[0], e1);
+    EXPECT_EQ(p.Enreg.TabLienCitation[1], e2);
+    EXPECT_EQ(p.Enreg.TabLienCitation[2], e3);
+    EXPECT_EQ(p.Enreg.TabLienCitation[3], 0);
+    EXPECT_EQ(p.Enreg.TabLienCitation[50], 0);
 
     TPerson none;
     none.NoPers = 42;
-    none.LiensCitation[0] = 3;
+    none.Enreg.TabLienCitation[0] = 3;
     m->ChargerLienCitationOfPerson(none);
-    EXPECT_EQ(none.LiensCitation[0], 0);
+    EXPECT_EQ(none.Enreg.TabLienCitation[0], 0);
 }
 
 TEST_F(ChpsPersonne, AtMostAHundredCitingEvents)
@@ -145,8 +145,8 @@ TEST_F(ChpsPersonne, AtMostAHundredCitingEvents)
     TPerson p;
     p.NoPers = 5;
     m->ChargerLienCitationOfPerson(p);
-    EXPECT_EQ(p.LiensCitation[0], 1);
-    EXPECT_EQ(p.LiensCitation[99], 100);
+    EXPECT_EQ(p.Enreg.TabLienCitation[0], 1);
+    EXPECT_EQ(p.Enreg.TabLienCitation[99], 100);
 }
 
 TEST_F(ChpsPersonne, LoadPlacesSideBRowsAtTheirRankAndSortsSimpleFields)
@@ -165,9 +165,9 @@ TEST_F(ChpsPersonne, LoadPlacesSideBRowsAtTheirRankAndSortsSimpleFields)
     m->ChargerLienChpsOfPerson(p, 0);
     EXPECT_EQ(IdsEvens(p), (std::vector<int32_t>{e0, e1, couple, e2}));
     EXPECT_EQ(IdsChps(p), (std::vector<int32_t>{c3, c2, c1}));
-    EXPECT_EQ(Table(p.LiensEvenement, 5), (std::vector<int32_t>{e0, e1, couple, e2, 0}));
-    EXPECT_EQ(Table(p.LiensChpsSimple, 4), (std::vector<int32_t>{c3, c2, c1, 0}));
-    EXPECT_TRUE(p.LiensEvenementCharges && p.LiensChpsSimpleCharges);
+    EXPECT_EQ(Table(p.Enreg.TabLienEvenement, 5), (std::vector<int32_t>{e0, e1, couple, e2, 0}));
+    EXPECT_EQ(Table(p.Enreg.TabLienChpsSimple, 4), (std::vector<int32_t>{c3, c2, c1, 0}));
+    EXPECT_TRUE(p.Enreg.LienEvenementCharge && p.Enreg.LienChpsSimpleCharge);
     EXPECT_EQ(p.Evenements->Lit(2)->Enreg.NoPersA, 9);
     EXPECT_FALSE(m->ACRTAbleEven.Filtered());
 
@@ -189,7 +189,7 @@ TEST_F(ChpsPersonne, LoadPlacesSideBRowsAtTheirRankAndSortsSimpleFields)
     p.ChpsSimples->Raz();
     m->RechargerTableEvenementTV(p, 0);
     EXPECT_EQ(IdsEvens(p), (std::vector<int32_t>{e0, e1, e2, couple}));
-    EXPECT_EQ(Table(p.LiensEvenement, 4), (std::vector<int32_t>{e0, e1, e2, couple}));
+    EXPECT_EQ(Table(p.Enreg.TabLienEvenement, 4), (std::vector<int32_t>{e0, e1, e2, couple}));
     EXPECT_EQ(p.ChpsSimples->GetNbElt(), 0);
     // The simple fields removed before the reload are detached by the save; the couple event
     // takes its new rank on the person's side.
@@ -207,20 +207,20 @@ TEST_F(ChpsPersonne, PersonsWithoutRowsOrNumber)
     Ligne("NAISSANCE", QString(), 0, 0);
     TPerson sansLignes;
     sansLignes.NoPers = 3;
-    sansLignes.LiensEvenement[0] = 8;
+    sansLignes.Enreg.TabLienEvenement[0] = 8;
     m->ChargerLienChpsOfPerson(sansLignes, 0);
     EXPECT_EQ(sansLignes.Evenements->GetNbElt(), 0);
     EXPECT_EQ(sansLignes.ChpsSimples->GetNbElt(), 0);
-    EXPECT_EQ(sansLignes.LiensEvenement[0], 0);
-    EXPECT_TRUE(sansLignes.LiensEvenementCharges && sansLignes.LiensChpsSimpleCharges);
+    EXPECT_EQ(sansLignes.Enreg.TabLienEvenement[0], 0);
+    EXPECT_TRUE(sansLignes.Enreg.LienEvenementCharge && sansLignes.Enreg.LienChpsSimpleCharge);
 
     // Not yet numbered: nothing is read, not even the detached rows, and the flags stay clear.
     TPerson nouveau;
     m->ChargerLienChpsOfPerson(nouveau, 0);
     EXPECT_EQ(nouveau.Evenements->GetNbElt(), 0);
-    EXPECT_FALSE(nouveau.LiensEvenementCharges);
+    EXPECT_FALSE(nouveau.Enreg.LienEvenementCharge);
     m->RechargerTableEvenementTV(nouveau, 0);
-    EXPECT_FALSE(nouveau.LiensEvenementCharges);
+    EXPECT_FALSE(nouveau.Enreg.LienEvenementCharge);
 }
 
 TEST_F(ChpsPersonne, RowsBeyondTheHundredLoadedStayThePersonsWhenSaved)
@@ -235,7 +235,7 @@ TEST_F(ChpsPersonne, RowsBeyondTheHundredLoadedStayThePersonsWhenSaved)
     p.NoPers = 7;
     m->ChargerLienChpsOfPerson(p, 0);
     ASSERT_EQ(p.Evenements->GetNbElt(), 100);
-    EXPECT_EQ(p.LiensEvenement[99], ids[99]);
+    EXPECT_EQ(p.Enreg.TabLienEvenement[99], ids[99]);
     EXPECT_EQ(p.ChpsSimples->GetNbElt(), 1);
 
     // The user removes the first event and the simple field.
@@ -249,12 +249,12 @@ TEST_F(ChpsPersonne, RowsBeyondTheHundredLoadedStayThePersonsWhenSaved)
     EXPECT_EQ(Colonne(ids[1], "RANG_A"), 0);
     EXPECT_EQ(Colonne(ids[99], "RANG_A"), 98);
     EXPECT_EQ(Colonne(ids[119], "RANG_A"), 119);
-    EXPECT_EQ(p.LiensEvenement[0], ids[1]);
-    EXPECT_EQ(p.LiensEvenement[99], 0);
+    EXPECT_EQ(p.Enreg.TabLienEvenement[0], ids[1]);
+    EXPECT_EQ(p.Enreg.TabLienEvenement[99], 0);
 
     // The next load reaches the rows that were beyond the hundred.
     m->ChargerLienChpsOfPerson(p, 0);
-    EXPECT_EQ(p.LiensEvenement[99], ids[100]);
+    EXPECT_EQ(p.Enreg.TabLienEvenement[99], ids[100]);
 }
 
 TEST_F(ChpsPersonne, SavingInsertsNewElementsAndSkipsOthersRows)
@@ -290,14 +290,14 @@ TEST_F(ChpsPersonne, SavingInsertsNewElementsAndSkipsOthersRows)
     EXPECT_GT(mariage, autre);
     EXPECT_EQ(Proprietaires(mariage), QStringLiteral("4/11"));
     EXPECT_EQ(Colonne(mariage, "RANG_A"), 1);
-    EXPECT_EQ(Table(p.LiensEvenement, 4), (std::vector<int32_t>{garde, mariage, 0, 0}));
+    EXPECT_EQ(Table(p.Enreg.TabLienEvenement, 4), (std::vector<int32_t>{garde, mariage, 0, 0}));
     EXPECT_EQ(Proprietaires(autre), QStringLiteral("8/0"));
     EXPECT_EQ(Proprietaires(garde), QStringLiteral("4/0"));
     EXPECT_EQ(m->GetLibelleEvent(garde), "NAISSANCE");
     const int32_t metier = p.ChpsSimples->Lit(0)->No;
-    EXPECT_EQ(p.LiensChpsSimple[0], metier);
+    EXPECT_EQ(p.Enreg.TabLienChpsSimple[0], metier);
     EXPECT_EQ(Colonne(metier, "Type"), 1);
-    EXPECT_TRUE(p.LiensEvenementCharges && p.LiensChpsSimpleCharges);
+    EXPECT_TRUE(p.Enreg.LienEvenementCharge && p.Enreg.LienChpsSimpleCharge);
 
     // A second save of the same lists writes the new rows in place, and the import counter
     // numbers a later new element.
@@ -327,7 +327,7 @@ TEST_F(ChpsPersonne, AYearLimitedPersonSavedKeepsWhatTheLimitLeftOut)
     p.Enreg.Conjoints[0] = TLienConj(3, 0, 44);
     m->ChargerLienChpsOfPerson(p, 1900);
     EXPECT_EQ(IdsEvens(p), (std::vector<int32_t>{avant}));
-    EXPECT_EQ(Table(p.LiensEvenement, 2), (std::vector<int32_t>{avant, 0}));
+    EXPECT_EQ(Table(p.Enreg.TabLienEvenement, 2), (std::vector<int32_t>{avant, 0}));
     EXPECT_EQ(p.ChpsSimples->GetNbElt(), 0);
     EXPECT_EQ(p.Enreg.Note, 0);
     EXPECT_EQ(p.Enreg.Conjoints[0].No, 3);
@@ -410,10 +410,10 @@ TEST_F(ChpsPersonneConversion, OldNumbersBecomeNewRowsWrittenOnceOverAllPersons)
     for (int32_t id : {mariage, deces, metier})
         EXPECT_TRUE(id != 0 && id != etranger && id != 40) << id;
     EXPECT_EQ(IdsEvens(mari), (std::vector<int32_t>{mariage, deces}));
-    EXPECT_EQ(Table(mari.LiensEvenement, 3), (std::vector<int32_t>{mariage, deces, 0}));
+    EXPECT_EQ(Table(mari.Enreg.TabLienEvenement, 3), (std::vector<int32_t>{mariage, deces, 0}));
     EXPECT_EQ(IdsChps(mari), (std::vector<int32_t>{metier}));
-    EXPECT_EQ(mari.LiensChpsSimple[0], metier);
-    EXPECT_TRUE(mari.LiensEvenementCharges && mari.LiensChpsSimpleCharges);
+    EXPECT_EQ(mari.Enreg.TabLienChpsSimple[0], metier);
+    EXPECT_TRUE(mari.Enreg.LienEvenementCharge && mari.Enreg.LienChpsSimpleCharge);
     EXPECT_EQ(Proprietaires(mariage), QStringLiteral("1/2"));
     EXPECT_EQ(Colonne(mariage, "RANG_A"), 0);
     EXPECT_EQ(Colonne(deces, "RANG_A"), 1);
@@ -429,7 +429,7 @@ TEST_F(ChpsPersonneConversion, OldNumbersBecomeNewRowsWrittenOnceOverAllPersons)
     EXPECT_EQ(Compte("NAISSANCE"), 2);
     EXPECT_EQ(femme.Evenements->Lit(0)->Enreg.NoEven, mariage);
     const int32_t naissance = cartes.Evenements.at(41);
-    EXPECT_EQ(Table(femme.LiensEvenement, 2), (std::vector<int32_t>{0, naissance}));
+    EXPECT_EQ(Table(femme.Enreg.TabLienEvenement, 2), (std::vector<int32_t>{0, naissance}));
     EXPECT_EQ(Colonne(naissance, "RANG_A"), 1);
 
     // Under the import counter: a new element (no old number) is written as new each time,
@@ -454,11 +454,11 @@ TEST_F(ChpsPersonneConversion, WithoutTheCallersMapsThePersonIsStillWrittenOnce)
     p.Conversion = nullptr;
     Evenement(p, 7, "NAISSANCE", 5, 0);
     Evenement(p, 7, "NAISSANCE", 5, 0);  // the same old event listed twice
-    p.LiensCitation[0] = 7;
+    p.Enreg.TabLienCitation[0] = 7;
     m->EnregistrerChpsOfPerson(p, false, true);
     EXPECT_EQ(Compte("NAISSANCE"), 1);
-    EXPECT_NE(p.LiensEvenement[0], 7);
-    EXPECT_EQ(Proprietaires(p.LiensEvenement[0]), QStringLiteral("5/0"));
+    EXPECT_NE(p.Enreg.TabLienEvenement[0], 7);
+    EXPECT_EQ(Proprietaires(p.Enreg.TabLienEvenement[0]), QStringLiteral("5/0"));
 }
 
 }  // namespace

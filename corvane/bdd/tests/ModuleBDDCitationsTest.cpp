@@ -62,8 +62,8 @@ TEST_F(ModuleBDDCitations, OrderOfAPersonsCitations)
     const int32_t e3 = EcritEvenement(*m, "MARIAGE", 3, 1, {4}).Enreg.NoEven;
     TPerson p;
     p.NoPers = 4;
-    p.LiensCitation[0] = e3;
-    p.LiensCitation[2] = e1;  // a zero entry is passed over, not an end
+    p.Enreg.TabLienCitation[0] = e3;
+    p.Enreg.TabLienCitation[2] = e1;  // a zero entry is passed over, not an end
     m->EnregistreOrdreCitations(p);
     EXPECT_EQ(Rang(e3, 4), 0);
     EXPECT_EQ(Rang(e1, 4), 2);
@@ -86,9 +86,9 @@ TEST_F(ModuleBDDCitations, DeletedPersonsAreHiddenAndRestored)
         citant.push_back(EcritEvenement(*m, "BAPTEME", 4, 0, {5, 1}).Enreg.NoEven);
     TPerson p1;
     p1.NoPers = 1;
-    p1.LiensCitation[0] = citant[2];
-    p1.LiensCitation[1] = citant[0];
-    p1.LiensCitation[2] = citant[1];
+    p1.Enreg.TabLienCitation[0] = citant[2];
+    p1.Enreg.TabLienCitation[1] = citant[0];
+    p1.Enreg.TabLienCitation[2] = citant[1];
     m->EnregistreOrdreCitations(p1);
 
     const auto supprime = [this](int no, TPerson& p) {
@@ -105,7 +105,7 @@ TEST_F(ModuleBDDCitations, DeletedPersonsAreHiddenAndRestored)
     EXPECT_EQ(Personnes(couple), std::make_pair(-1, -2));
     EXPECT_EQ(Rang(couple, -3), 0);
     EXPECT_TRUE(Citees(citant[0]) == std::vector<int32_t>{5});
-    EXPECT_FALSE(p1.LiensCitationCharges);
+    EXPECT_FALSE(p1.Enreg.LienCitationCharge);
     TPerson p2;
     supprime(2, p2);
     EXPECT_EQ(Personnes(naissance), std::make_pair(-2, 0));
@@ -178,7 +178,7 @@ TEST_F(ModuleBDDCitations, ConvertedCitationsKeepTheirRanksWhicheverSideComesSec
     // converted.
     TPerson cite = ancienne(3);
     const int32_t liste[] = {999, 701, 700, 700};
-    std::copy(std::begin(liste), std::end(liste), cite.LiensCitation);
+    std::copy(std::begin(liste), std::end(liste), cite.Enreg.TabLienCitation);
     m->EnregistrerChpsOfPerson(cite, false, true);
     EXPECT_EQ(cartes.RangsEnAttente.size(), 4u);
 
@@ -202,8 +202,8 @@ TEST_F(ModuleBDDCitations, ConvertedCitationsKeepTheirRanksWhicheverSideComesSec
 
     // Person 4 second: the events are converted, its ranks are set at once.
     TPerson seconde = ancienne(4);
-    seconde.LiensCitation[0] = 701;  // no citation of 4 there: nothing written
-    seconde.LiensCitation[1] = 700;
+    seconde.Enreg.TabLienCitation[0] = 701;  // no citation of 4 there: nothing written
+    seconde.Enreg.TabLienCitation[1] = 700;
     m->EnregistrerChpsOfPerson(seconde, false, true);
     EXPECT_EQ(Rang(e700, 4), 1);
     EXPECT_EQ(Rang(e701, 4), -1);

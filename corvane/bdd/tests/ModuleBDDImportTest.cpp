@@ -74,7 +74,7 @@ void EcritGenealogie(TModuleBDD& m)
         const QString nom = QStringLiteral("Le\u0301ger %1").arg(no);
         std::copy_n(reinterpret_cast<const char16_t*>(nom.utf16()), nom.size(), r.Nom);
         std::copy_n(u"E\u0301loi", 5, r.Prenoms);
-        r.OrdrePU = static_cast<int16_t>(no % 2);
+        r.OrdrePU = static_cast<uint8_t>(no % 2);
         r.Note = no;
         ASSERT_EQ(m.WritePerson(&r, no), no);
 

@@ -80,26 +80,26 @@ TEST(Person, ChronologicalOrderMovesOnlyDatedWrittenEvents)
                                 Even(5, "MARIAGE", 1, 0, "../../1850"), Even(6, "NAISSANCE", 1, 0, "04/04/1849")};
     for (const TEvenement& e : liste)
         p.Evenements->Ajoute(TEvenementTV(&e.Enreg, e.Enreg.NoEven, 0));
-    p.LiensEvenement[7] = 99;
+    p.Enreg.TabLienEvenement[7] = 99;
     p.ClassementChronoEven(false, false);
     EXPECT_EQ(Ids(p), (std::vector<int32_t>{6, 2, 0, 3, 5, 1}));
-    EXPECT_EQ(std::vector<int32_t>(p.LiensEvenement, p.LiensEvenement + 8),
+    EXPECT_EQ(std::vector<int32_t>(p.Enreg.TabLienEvenement, p.Enreg.TabLienEvenement + 8),
               (std::vector<int32_t>{6, 2, 0, 3, 5, 1, 0, 0}));
 }
 
 TEST(Person, CellsBeyondTheTablesHoldNothing)
 {
     TPerson p;
-    p.LiensEvenementCharges = p.LiensCitationCharges = true;
+    p.Enreg.LienEvenementCharge = p.Enreg.LienCitationCharge = true;
     p.LienEvenement(100) = 5;
     EXPECT_EQ(p.LienEvenement(100), 0);
     EXPECT_EQ(p.LienCitation(-1), 0);
     p.LienEvenement(3) = 8;
-    EXPECT_EQ(p.LiensEvenement[3], 8);
+    EXPECT_EQ(p.Enreg.TabLienEvenement[3], 8);
 
     p.NouvelleFiche(4);
-    EXPECT_FALSE(p.LiensEvenementCharges);
-    EXPECT_EQ(p.LiensEvenement[3], 0);
+    EXPECT_FALSE(p.Enreg.LienEvenementCharge);
+    EXPECT_EQ(p.Enreg.TabLienEvenement[3], 0);
 }
 
 class PersonGenealogie : public ::testing::Test {
@@ -147,7 +147,7 @@ TEST_F(PersonGenealogie, FirstUseLoadsTheRowsAndTheSharedEventsThatCiteThePerson
     const int32_t partage = Enregistre("RECENSEMENT", 20, 21);
     Enregistre("TEMOIN", 20, 21);
     TPerson p;
-    p.Gest = g.get();
+    p.FicPers = g->FicPersons.get();
     p.NoPers = 21;
     EXPECT_EQ(p.LienEvenement(0), propre);
     EXPECT_EQ(p.LienEvenement(1), 0);
@@ -162,7 +162,7 @@ TEST_F(PersonGenealogie, FirstUseLoadsTheRowsAndTheSharedEventsThatCiteThePerson
     // Saving the person leaves the other person's row alone.
     g->ModuleBDD->EnregistrerChpsOfPerson(p, false, false);
     EXPECT_EQ(Proprietaires(partage).left(3), QStringLiteral("20/"));
-    EXPECT_EQ(p.LiensEvenement[1], 0);
+    EXPECT_EQ(p.Enreg.TabLienEvenement[1], 0);
 
     // A reload of the events alone brings the own rows only and keeps the simple fields.
     TChpsSimple chps(nullptr, 0);
@@ -192,7 +192,7 @@ TEST_F(PersonGenealogie, AConvertedEventsPicturesAndSourcesBecomeRecordsOfTheirO
 
     TPerson::TCartesConversion cartes;
     TPerson p = PersonneAConvertir(21, &cartes);
-    p.Gest = g.get();
+    p.FicPers = g->FicPersons.get();
     TEvenement::TEnreg e = EvenementAncien(5, "NAISSANCE", 21);
     e.TabIllustration[0] = image.No;
     e.TabIllustration[1] = image.No + 50;  // no such picture: nothing to carry over
