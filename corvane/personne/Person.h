@@ -177,10 +177,17 @@ public:
     int GetNbChpsSimpleBis() const { return ChpsSimples ? ChpsSimples->GetNbElt() : 0; }
     // One character per simple field of that label and couple number, whose code is its rank.
     void InfoChpsSimple(const AnsiString& libelle, AnsiString& rangs, int coupleNo);
+    // The numbers of those rows, and the rank list of the rows of some numbers.
+    bool InfoChpsSimpleEnreg(const AnsiString& libelle, std::vector<long>& nos, int coupleNo);
+    AnsiString CalcPosChampsChpSimple(const std::vector<long>& nos);
     // The rank of the first row of that number, its record copied when asked; -1 when none.
     int ChpsSimpleNoEnreg(int32_t no, TChpsSimple::TEnreg* chps);
     // The record of a rank; a rank the list does not hold gives an empty record and false.
     bool ChpsSimpleNo(int rang, TChpsSimple::TEnreg& chps);
+    // The summary of the field by its definition (handed back when asked), after its screen label
+    // when asked; without definition its internal label unless sansRepli.
+    AnsiString ResumChpsSimpleNo(int rang, TChpsSimple::TEnreg* chps, const TChpCs** definition, bool avecLibelle,
+                                 bool sansRepli, bool resume);
     // A rank the list does not hold changes nothing and answers false.
     bool MajChpsSimpleNo(int rang, const TChpsSimple::TEnreg& chps);
     // Replaces the first row of the same number; false when none has it.
@@ -188,6 +195,8 @@ public:
     // Adds the row after the last one of its label (at the end when none) and answers its rank;
     // -1, nothing changed, for a second data origin or beyond the hundred fields a load keeps.
     int AjoutChpsSimple(const TChpsSimple::TEnreg& chps, int32_t no);
+    // An empty field of this person and the other (0: none), not stored; its rank or -1.
+    int AjoutChpsSimpleVierge(const AnsiString& libelle, int32_t autre);
     // An empty simple field of that label and couple number, stored at once when the person
     // belongs to a genealogy.
     void AjoutChpsSimpleViergeImmediatDisque(const AnsiString& libelle, int coupleNo);
@@ -198,12 +207,23 @@ public:
     UnicodeString ChargePremChpsSimple(const AnsiString& libelle);
     UnicodeString ChargeDernChpsSimple(const AnsiString& libelle);
     UnicodeString ChargeChpsSimple(const AnsiString& libelle);
+    // The creation ("DCF") or modification ("DDMF") stamp, as stored or as a date in the style.
+    AnsiString ChargeDCFDDMF(const AnsiString& libelle, bool formate, TChampBase::TStyle style);
     AnsiString ChargeDDNotif();
 
     // Events. The same loading rule; a person holds at most NbLiens events.
     int GetNbInfoEven();
     int GetNbInfoEvenBis() const { return Evenements ? Evenements->GetNbElt() : 0; }
     void InfoEven(const AnsiString& libelle, AnsiString& rangs, int coupleNo);
+    bool InfoEvenEnreg(const AnsiString& libelle, std::vector<long>& nos, int coupleNo);
+    AnsiString CalcPosChampsEven(const std::vector<long>& nos);
+    bool ExisteEvenDansCeLieu(int32_t lieu);
+    // Whether an event shows a picture.
+    bool ExisteIllustrations();
+    // The date of the first event of the label in the long style; an empty date's text without one.
+    AnsiString ChargeChpDate(const AnsiString& libelle);
+    // Birth and death, each with its field's identification in that kind and its precision code.
+    AnsiString InfoNaisDecSymb(int genre);
     // The record of a rank; a rank the list does not hold gives an empty record and false.
     bool EvenNo(int rang, TEvenement::TEnreg& even);
     // The rank of the first row of that event number, its record copied when asked; -1 when none.

@@ -2,7 +2,9 @@
 // rows added and removed in memory.
 #include "corvane/personne/Person.h"
 
+#include "corvane/champs/Csstruct.h"
 #include "corvane/fichier/Gest_fic.h"
+#include "corvane/fichier/StylesValeurs.h"
 #include "corvane/personne/Person_Rangs.h"
 #include "platform/Codepage.h"
 
@@ -27,24 +29,52 @@ void TPerson::InfoChpsSimple(const AnsiString& libelle, AnsiString& rangs, int c
     rangs = Rangs(ChpsSimples.get(), libelle, coupleNo);
 }
 
+bool TPerson::InfoChpsSimpleEnreg(const AnsiString& libelle, std::vector<long>& nos, int coupleNo)
+{
+    AnsiString rangs;
+    InfoChpsSimple(libelle, rangs, coupleNo);
+    nos = ChpsSimples ? Numeros(*ChpsSimples, rangs) : std::vector<long>();
+    return !nos.empty();
+}
+
+AnsiString TPerson::CalcPosChampsChpSimple(const std::vector<long>& nos)
+{
+    LectureComplementaireChpsSimple();
+    return Positions(ChpsSimples.get(), nos);
+}
+
 int TPerson::ChpsSimpleNoEnreg(int32_t no, TChpsSimple::TEnreg* chps)
 {
     LectureComplementaireChpsSimple();
-    for (int i = 0; i < GetNbChpsSimpleBis(); ++i) {
-        const TChpsSimpleTV& elt = *ChpsSimples->Lit(i);
-        if (elt.No != no)
-            continue;
-        if (chps)
-            *chps = elt.Enreg;
-        return i + 1;
-    }
-    return -1;
+    const int i = IndexNo(ChpsSimples.get(), no);
+    if (i != -1 && chps)
+        *chps = ChpsSimples->Lit(i)->Enreg;
+    return i == -1 ? -1 : i + 1;
 }
 
 bool TPerson::ChpsSimpleNo(int rang, TChpsSimple::TEnreg& chps)
 {
     LectureComplementaireChpsSimple();
     return CopieNo(ChpsSimples, rang, chps);
+}
+
+AnsiString TPerson::ResumChpsSimpleNo(int rang, TChpsSimple::TEnreg* chps, const TChpCs** definition,
+                                     bool avecLibelle, bool sansRepli, bool resume)
+{
+    TGestFichier* gest = Gest ? Gest : GenealogieCourante();
+    TChpsSimple travail(gest ? gest->FicChpsSimple.get() : nullptr, 0);
+    ChpsSimpleNo(rang, travail.Enreg);
+    if (chps)
+        *chps = travail.Enreg;
+    const TChpCs* local = nullptr;
+    const TChpCs** def = definition ? definition : avecLibelle ? &local : nullptr;
+    const AnsiString texte = travail.ResumeChpsSimple(def, resume);
+    const TChpCs* trouvee = def ? *def : nullptr;
+    if (avecLibelle && trouvee && (!texte.IsEmpty() || !sansRepli))
+        return trouvee->asLibelleEcran + " : " + texte;
+    if (!sansRepli && texte.IsEmpty() && !trouvee)
+        return travail.Enreg.LibelleChamps;
+    return texte;
 }
 
 bool TPerson::MajChpsSimpleNo(int rang, const TChpsSimple::TEnreg& chps)
@@ -82,6 +112,15 @@ int TPerson::AjoutChpsSimple(const TChpsSimple::TEnreg& chps, int32_t no)
     const int index = dernier == -1 ? GetNbChpsSimpleBis() : dernier + 1;
     const TChpsSimpleTV elt(&chps, no, 0);
     return ChpsSimples->Insere(index, elt, elt) + 1;
+}
+
+int TPerson::AjoutChpsSimpleVierge(const AnsiString& libelle, int32_t autre)
+{
+    TChpsSimple::TEnreg chps;
+    chps.SetLibelleChamps(libelle);
+    chps.NoPersA = NoPers;
+    chps.NoPersB = autre;
+    return AjoutChpsSimple(chps, 0);
 }
 
 void TPerson::AjoutChpsSimpleViergeImmediatDisque(const AnsiString& libelle, int coupleNo)
@@ -146,6 +185,14 @@ UnicodeString TPerson::ChargeChpsSimple(const AnsiString& libelle)
         texte += valeur;
     }
     return texte;
+}
+
+AnsiString TPerson::ChargeDCFDDMF(const AnsiString& libelle, bool formate, TChampBase::TStyle style)
+{
+    const AnsiString texte = ToAnsi(ChargePremChpsSimple(libelle));
+    if (!formate || texte.IsEmpty() || style == -1)
+        return texte;
+    return ChargeDate(TDateZK('G', texte), false, style, false, true, false);
 }
 
 AnsiString TPerson::ChargeDDNotif() { return ToAnsi(ChargePremChpsSimple("DDNOTIF")); }

@@ -4,6 +4,7 @@
 
 #include "corvane/champs/Csstruct.h"
 #include "corvane/fichier/Gest_fic.h"
+#include "corvane/fichier/StylesValeurs.h"
 #include "corvane/personne/Person_Rangs.h"
 #include "platform/Codepage.h"
 #include "platform/MessageBox.h"
@@ -51,15 +52,72 @@ bool TPerson::EvenNo(int rang, TEvenement::TEnreg& even)
 int TPerson::EvenNoEnreg(int32_t no, TEvenement::TEnreg* even)
 {
     LectureComplementaireEvenement(0, false);
-    for (int i = 0; i < GetNbInfoEvenBis(); ++i) {
-        const TEvenementTV& elt = *Evenements->Lit(i);
-        if (elt.Enreg.NoEven != no)
-            continue;
-        if (even)
-            *even = elt.Enreg;
-        return i + 1;
-    }
-    return -1;
+    const int i = IndexNo(Evenements.get(), no);
+    if (i != -1 && even)
+        *even = Evenements->Lit(i)->Enreg;
+    return i == -1 ? -1 : i + 1;
+}
+
+bool TPerson::InfoEvenEnreg(const AnsiString& libelle, std::vector<long>& nos, int coupleNo)
+{
+    AnsiString rangs;
+    InfoEven(libelle, rangs, coupleNo);
+    nos = Evenements ? Numeros(*Evenements, rangs) : std::vector<long>();
+    return !nos.empty();
+}
+
+AnsiString TPerson::CalcPosChampsEven(const std::vector<long>& nos)
+{
+    LectureComplementaireEvenement(0, false);
+    return Positions(Evenements.get(), nos);
+}
+
+bool TPerson::ExisteEvenDansCeLieu(int32_t lieu)
+{
+    LectureComplementaireEvenement(0, false);
+    for (int i = 0; i < GetNbInfoEvenBis(); ++i)
+        if (Evenements->Lit(i)->Enreg.Lieu == lieu)
+            return true;
+    return false;
+}
+
+bool TPerson::ExisteIllustrations()
+{
+    LectureComplementaireEvenement(0, false);
+    for (int i = 0; i < GetNbInfoEvenBis(); ++i)
+        if (Evenements->Lit(i)->Enreg.TabIllustration[0] != 0)
+            return true;
+    return false;
+}
+
+AnsiString TPerson::ChargeChpDate(const AnsiString& libelle)
+{
+    TEvenement::TEnreg even;
+    InfoPremEven(libelle, &even, 0, nullptr);
+    return ChargeDate(even.Date, false, 29, false, true, false);
+}
+
+AnsiString TPerson::InfoNaisDecSymb(int genre)
+{
+    const TDefChpsCs* definitions = DefinitionsChamps();
+    // The identification of the main field, the precision code, a blank and the date; empty
+    // without a date.
+    const auto partie = [&](const TEquivChpCs& equiv, bool naissance) {
+        TEvenement::TEnreg even;
+        if ((naissance ? RetEvenNaissance(&even, nullptr, false) : RetEvenDeces(&even, nullptr, false)) == 0)
+            return AnsiString();
+        const AnsiString date = ChargeDate(even.Date, false, 2, false, true, false);
+        if (date.IsEmpty())
+            return date;
+        const TChpCs* chp = definitions ? definitions->RechercheChampsInternePtr(equiv.asChampPrincipal, false) : nullptr;
+        const AnsiString ident = chp ? chp->RetourneIdentEven(genre, EstFemme(), true) : AnsiString();
+        return ident + even.Date.GetActe().Trim() + " " + date;
+    };
+    const TDefChpsCs parDefaut;
+    const TDefChpsCs& equivalences = definitions ? *definitions : parDefaut;
+    const AnsiString naissance = partie(equivalences.EquivNaissance, true);
+    const AnsiString deces = partie(equivalences.EquivDeces, false);
+    return naissance + (!naissance.IsEmpty() && !deces.IsEmpty() ? ", " : "") + deces;
 }
 
 int32_t TPerson::InfoPremEven(const AnsiString& libelle, TEvenement::TEnreg* even, int32_t autre,

@@ -349,6 +349,60 @@ TEST_F(PersonGenealogieRubriques, TheKeyEventsOfAPersonAndItsCouples)
     EXPECT_EQ(p.GetEmail(), AnsiString("jean@exemple.fr"));
 }
 
+TEST(PersonChpsSimple, NumbersRankListsAndTexts)
+{
+    TPerson p = Personne();
+    const std::pair<int32_t, const char*> lignes[] = {{21, "PROFESSION"}, {22, "TITRE"}, {23, "PROFESSION"}, {24, "DDMF"}};
+    for (const auto& [no, libelle] : lignes)
+        p.AjoutChpsSimple(Chps(libelle, u"20/05/2024"), no);
+    std::vector<long> nos;
+    EXPECT_TRUE(p.InfoChpsSimpleEnreg("PROFESSION", nos, 0));
+    EXPECT_EQ(nos, (std::vector<long>{21, 23}));
+    EXPECT_EQ(Codes(p.CalcPosChampsChpSimple({23, 24, 99})), (std::vector<int>{2, 4}));
+    EXPECT_FALSE(p.InfoChpsSimpleEnreg("ABSENT", nos, 0));
+    EXPECT_TRUE(nos.empty());
+    EXPECT_EQ(p.ChargeDCFDDMF("DDMF", true, -1), AnsiString("20/05/2024"));
+    EXPECT_EQ(p.ChargeDCFDDMF("DDMF", false, 5), AnsiString("20/05/2024"));
+    for (const bool formate : {false, true})
+        EXPECT_TRUE(p.ChargeDCFDDMF("DCF", formate, 5).IsEmpty());
+
+    // Without a definition the summary falls back on the internal label, unless told not to.
+    TDefChpsCs autres;
+    const TChpCs* definition = autres.CreatChpCs("AUTRE\tAutre\tES");
+    TChpsSimple::TEnreg lu;
+    // Fields of a label stay together: the second profession came before the title.
+    EXPECT_EQ(p.ResumChpsSimpleNo(3, &lu, &definition, true, false, false), AnsiString("TITRE"));
+    EXPECT_EQ(definition, nullptr);
+    EXPECT_EQ(lu.LibelleChamps, AnsiString("TITRE"));
+    EXPECT_TRUE(p.ResumChpsSimpleNo(3, nullptr, nullptr, true, true, false).IsEmpty());
+    EXPECT_EQ(p.AjoutChpsSimpleVierge("TITRE", 8), 4);
+    EXPECT_EQ(p.ChpsSimples->Lit(3)->Enreg.NoPersB, 8);
+}
+
+TEST_F(PersonGenealogieRubriques, BirthAndDeathWithTheirSymbols)
+{
+    const TDefChpsCs& defs = *g->GetDefChpsCs();
+    const AnsiString naissance = defs.RechercheChampsInternePtr("NAISSANCE", false)->RetourneIdentEven(1, false, true);
+    const AnsiString deces = defs.RechercheChampsInternePtr("DECES", false)->RetourneIdentEven(1, false, true);
+    TEvenement::TEnreg mort = Even(4, "DECES", "03/04/1900");
+    mort.Date.SetActe("<");
+    struct {
+        std::vector<TEvenement::TEnreg> lignes;
+        AnsiString attendu;
+    } cas[] = {
+        {{mort}, deces + "< 1900"},
+        {{Even(2, "BAPTEME", "03/03/1850"), mort}, naissance + " 1850, " + deces + "< 1900"},
+        {{Even(2, "NAISSANCE")}, AnsiString()},
+        {{}, AnsiString()},
+    };
+    for (const auto& c : cas) {
+        TPerson p = Personne(g.get());
+        p.SetSexe('M');
+        AjouteEvens(p, c.lignes);
+        EXPECT_EQ(p.InfoNaisDecSymb(1), c.attendu);
+    }
+}
+
 TEST(PersonAffichage, SurnamesByElementStyleAndCase)
 {
     TPerson p = Personne();
