@@ -10,6 +10,7 @@
 #include "corvane/fichier/VectorTV.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -268,6 +269,17 @@ public:
     int32_t RetEvenInhumation(TEvenement::TEnreg* even, const TChpCs** definition);
     // The definition of the equivalence's field when the person has it, else of its equivalent.
     const TChpCs* RetourneChpCsEquiv(const TEquivChpCs& equiv, int32_t autre);
+    // The years of birth and death of a person line, each with its precision code, or the bound of
+    // a range, or the estimated year (the flag then tells whether that is more than a guess).
+    void GetTousLesEvensPerson2Bornes(int anneeNaissance, int anneeDeces, AnsiString& naissance, AnsiString& deces,
+                                      bool& naissanceDatee, bool& decesDate, bool avecPrefixe);
+    // The towns (counties, places in a style) of every event, then of each child's birth and
+    // baptism, joined by ", ", a repeated one as often as it comes.
+    UnicodeString ListeComEven();
+    UnicodeString ListeDepEven();
+    UnicodeString ListeLieuEven(TChampBase::TStyle style);
+    // The first place found among the birth, the unions, the death and the other events.
+    UnicodeString GetPlacePrior(TChampBase::TStyle style);
     bool HasPlace();
     AnsiString GetEmail();
     // Keeps in memory only the events up to that year.
@@ -295,6 +307,7 @@ public:
     ZZ InfNoStradoEnf() const;
 
 private:
+    UnicodeString ListeLieux(const std::function<UnicodeString(const TEvenement::TEnreg&)>& lieu);
     // Drops the loaded events without a year.
     void RecompacterEvenement();
     void ChargeTout(int anneeMax);

@@ -4,7 +4,11 @@
 
 #include "corvane/champs/Csstruct.h"
 #include "corvane/fichier/Gest_fic.h"
+#include "corvane/fichier/Gest_fic_Lieux.h"
+#include "corvane/index/FicPersons.h"
 #include "platform/Codepage.h"
+
+#include <functional>
 
 namespace {
 
@@ -12,6 +16,45 @@ namespace {
 bool Manquant(TEvenement::TEnreg& even, bool dateSeule)
 {
     return dateSeule ? even.Date.DateVide() : even.Vide();
+}
+
+void AjouteNom(UnicodeString& liste, const UnicodeString& nom)
+{
+    if (!liste.IsEmpty() && !nom.IsEmpty())
+        liste += u", ";
+    liste += nom;
+}
+
+// The year of a key event for a person line: the year with its precision code, or the bound of
+// a range; the estimated year when the event has no date. False when the text is no real date.
+bool BorneAnnee(TEvenement::TEnreg& even, int estimation, bool deces, bool avecPrefixe, AnsiString& texte)
+{
+    const TDateZK& date = even.Date;
+    if (date.GetDate().IsEmpty()) {
+        bool vague = false;
+        texte = date.ConstruitActeAnneeChn(estimation, vague, deces);
+        return !vague;
+    }
+    AnsiString annee = date.RecupAnneeChn();
+    const AnsiString prefixe = date.GetActe().Trim();
+    const bool reconnu = prefixe == "<" || prefixe == ">" || prefixe == "~" || prefixe == "?" ||
+                         prefixe.LowerCase() == "ca";
+    if (annee.IsEmpty()) {
+        int premiere = 0;
+        int derniere = 0;
+        date.RecupAnneeChn(true, &premiere, &derniere);
+        // A birth is bounded by its latest year, a death by its earliest.
+        const std::pair<const char*, int> bornes[2] = {{"<", derniere}, {">", premiere}};
+        for (int i = 0; i < 2 && annee.IsEmpty(); ++i) {
+            const auto& [signe, valeur] = bornes[deces ? 1 - i : i];
+            if (valeur > 0)
+                annee = (reconnu ? AnsiString() : AnsiString(signe)) + AnsiString(std::to_string(valeur));
+        }
+    }
+    texte = (reconnu ? prefixe : AnsiString()) + annee;
+    if (avecPrefixe && !prefixe.IsEmpty() && !reconnu)
+        texte = prefixe + " " + texte;
+    return true;
 }
 
 }  // namespace
@@ -122,3 +165,79 @@ bool TPerson::HasPlace()
 AnsiString TPerson::GetEmail() { return ToAnsi(ChargePremChpsSimple("EMAIL")); }
 
 void TPerson::FiltreEvenApres(int anneeMax) { LectureComplementaireEvenement(anneeMax, true); }
+
+void TPerson::GetTousLesEvensPerson2Bornes(int anneeNaissance, int anneeDeces, AnsiString& naissance,
+                                           AnsiString& deces, bool& naissanceDatee, bool& decesDate,
+                                           bool avecPrefixe)
+{
+    TEvenement::TEnreg even;
+    RetEvenNaissance(&even, nullptr, false);
+    naissanceDatee = BorneAnnee(even, anneeNaissance, false, avecPrefixe, naissance);
+    RetEvenDeces(&even, nullptr, false);
+    decesDate = BorneAnnee(even, anneeDeces, true, avecPrefixe, deces);
+}
+
+UnicodeString TPerson::ListeLieux(const std::function<UnicodeString(const TEvenement::TEnreg&)>& lieu)
+{
+    LectureComplementaireEvenement(0, false);
+    UnicodeString liste;
+    for (int i = 0; i < GetNbInfoEvenBis(); ++i)
+        AjouteNom(liste, lieu(Evenements->Lit(i)->Enreg));
+    if (!FicPersons)
+        return liste;
+    std::vector<int32_t> enfants;
+    GetVectorEnfants(enfants);
+    for (const int32_t no : enfants) {
+        if (no <= 0)
+            break;
+        TPerson enfant(FicPersons, no, false, 0, true);
+        TEvenement::TEnreg even;
+        if (enfant.RetEvenNaissance(&even, nullptr, false) != 0)
+            AjouteNom(liste, lieu(even));
+        if (enfant.RetEvenBapteme(&even, nullptr) != 0)
+            AjouteNom(liste, lieu(even));
+    }
+    return liste;
+}
+
+UnicodeString TPerson::ListeComEven()
+{
+    TGestFichier* gest = Gest ? Gest : GenealogieCourante();
+    return ListeLieux([gest](const TEvenement::TEnreg& even) {
+        return gest && gest->FicLieux ? gest->FicLieux->RetCommune(even.Lieu) : UnicodeString();
+    });
+}
+
+UnicodeString TPerson::ListeDepEven()
+{
+    TGestFichier* gest = Gest ? Gest : GenealogieCourante();
+    return ListeLieux([gest](const TEvenement::TEnreg& even) {
+        return gest && gest->FicLieux ? gest->FicLieux->RetDepartement(even.Lieu, 0) : UnicodeString();
+    });
+}
+
+UnicodeString TPerson::ListeLieuEven(TChampBase::TStyle style)
+{
+    TGestFichier* gest = Gest ? Gest : GenealogieCourante();
+    return ListeLieux([gest, style](const TEvenement::TEnreg& even) {
+        return gest ? gest->ChargeLieu(even, style, true) : UnicodeString();
+    });
+}
+
+UnicodeString TPerson::GetPlacePrior(TChampBase::TStyle style)
+{
+    TGestFichier* gest = Gest ? Gest : GenealogieCourante();
+    if (!gest)
+        return UnicodeString();
+    TEvenement::TEnreg even;
+    const auto lieu = [&](int32_t trouve) { return trouve != 0 ? gest->ChargeLieu(even, style, true) : UnicodeString(); };
+    UnicodeString texte = lieu(RetEvenNaissance(&even, nullptr, false));
+    for (int i = 0; i < NbConjoints && texte.IsEmpty(); ++i)
+        if (Enreg.Conjoints[i].No > 0)
+            texte = lieu(RetEvenUnion(&even, Enreg.Conjoints[i].No, nullptr));
+    if (texte.IsEmpty())
+        texte = lieu(RetEvenDeces(&even, nullptr, false));
+    for (int i = 0; i < GetNbInfoEvenBis() && texte.IsEmpty(); ++i)
+        texte = gest->ChargeLieu(Evenements->Lit(i)->Enreg, style, true);
+    return texte;
+}

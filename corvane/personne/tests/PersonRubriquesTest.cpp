@@ -403,6 +403,28 @@ TEST_F(PersonGenealogieRubriques, BirthAndDeathWithTheirSymbols)
     }
 }
 
+TEST(PersonEvenements, TheYearsOfAPersonLineKeepTheirPrecisionCode)
+{
+    struct {
+        const char* acte;
+        const char* attendu;
+    } cas[] = {{"<", "<1850"}, {"", "1850"}, {"CA", "CA1850"}, {"~", "~1850"}};
+    for (const auto& c : cas) {
+        TPerson p = Personne();
+        TEvenement::TEnreg naissance = Even(1, "NAISSANCE", "01/02/1850");
+        naissance.Date.SetActe(c.acte);
+        TEvenement::TEnreg deces = Even(2, "DECES", "03/04/1900");
+        deces.Date.SetActe(">");
+        AjouteEvens(p, {naissance, deces});
+        AnsiString texteNaissance, texteDeces;
+        bool naissanceDatee = false, decesDate = false;
+        p.GetTousLesEvensPerson2Bornes(1840, 1910, texteNaissance, texteDeces, naissanceDatee, decesDate, true);
+        EXPECT_EQ(texteNaissance, AnsiString(c.attendu)) << c.acte;
+        EXPECT_EQ(texteDeces, AnsiString(">1900"));
+        EXPECT_TRUE(naissanceDatee && decesDate);
+    }
+}
+
 TEST(PersonAffichage, SurnamesByElementStyleAndCase)
 {
     TPerson p = Personne();
