@@ -425,6 +425,25 @@ TEST(PersonEvenements, TheYearsOfAPersonLineKeepTheirPrecisionCode)
     }
 }
 
+TEST_F(PersonGenealogieRubriques, PlacesOfThePersonInTheOrderOfItsKeyEvents)
+{
+    TPerson p = Personne(g.get());
+    TEvenement::TEnreg residence = Even(1, "RESIDENCE");
+    residence.SetLieuDit(u"Le Moulin");
+    TEvenement::TEnreg deces = Even(2, "DECES", "03/04/1900");
+    deces.SetLieuDit(u"Le Bourg");
+    TEvenement::TEnreg inhumation = Even(3, "INHUMATION");
+    inhumation.SetLieuDit(u"Le Moulin");
+    AjouteEvens(p, {residence, Even(4, "NAISSANCE", "01/01/1850"), deces, inhumation});
+    const UnicodeString moulin = g->ChargeLieu(residence, 129, true);
+    const UnicodeString bourg = g->ChargeLieu(deces, 129, true);
+    ASSERT_FALSE(moulin.IsEmpty());
+    // The birth has no place and the person no union: the death's comes first.
+    EXPECT_EQ(p.GetPlacePrior(129), bourg);
+    EXPECT_EQ(p.ListeLieuEven(129), moulin + u", " + bourg + u", " + moulin);
+    EXPECT_FALSE(p.HasPlace());
+}
+
 TEST(PersonAffichage, SurnamesByElementStyleAndCase)
 {
     TPerson p = Personne();
