@@ -210,6 +210,7 @@ protected:
                                            false, 0, TGestFichier::mcAucune, false, true, nullptr);
         ASSERT_FALSE(g->Erreur);
         ASSERT_NE(g->GetDefChpsCs(), nullptr);
+        g->ModuleBDD->SetNameBDD("ThreadPrincipale");
         // Kinds of events of this test, ordered after the built-in ones.
         for (const char* ligne : {"EVA\tA\tES", "EVB\tB\tES", "EVC\tC\tES", "EVD\tD\tES"})
             g->GetDefChpsCs()->CreatChpCs(ligne);
@@ -442,6 +443,36 @@ TEST_F(PersonGenealogieRubriques, PlacesOfThePersonInTheOrderOfItsKeyEvents)
     EXPECT_EQ(p.GetPlacePrior(129), bourg);
     EXPECT_EQ(p.ListeLieuEven(129), moulin + u", " + bourg + u", " + moulin);
     EXPECT_FALSE(p.HasPlace());
+}
+
+TEST_F(PersonGenealogieRubriques, ACoupleEventAddedWithANewNumberIsWrittenForBothSpouses)
+{
+    g->GetDefChpsCs()->CreatChpCs("EVCOUPLE\tCouple\tEC");
+    TPerson mari(g->FicPersons.get(), -3);
+    TPerson femme(g->FicPersons.get(), -3);
+    mari.NouvelleFiche(-3);
+    femme.NouvelleFiche(-3);
+    mari.SetNom(u"Durand");
+    femme.SetNom(u"Leroy");
+    mari.Enreg.Conjoints[0] = TLienConj(femme.NoPers, 0, 0);
+    femme.Enreg.Conjoints[0] = TLienConj(mari.NoPers, 0, 0);
+    ASSERT_TRUE(mari.Enregistrement(-3));
+    ASSERT_TRUE(femme.Enregistrement(-3));
+
+    TEvenement even(g->FicEvens.get(), 0);
+    even.Enreg.SetLibelleChamps("EVCOUPLE");
+    even.Enreg.NoPersA = mari.NoPers;
+    even.Enreg.NoPersB = femme.NoPers;
+    even.Enreg.SetLoaded();
+    mari.AjoutEven(even, true, true, true);
+    const int32_t no = even.Enreg.NoEven;
+    ASSERT_GT(no, 0);
+    for (const int32_t personne : {mari.NoPers, femme.NoPers}) {
+        TPerson relue(g->FicPersons.get(), personne);
+        EXPECT_NE(relue.EvenNoEnreg(no, nullptr), -1) << personne;
+        const int32_t* liens = relue.GetLienEvenement();
+        EXPECT_NE(std::find(liens, liens + TPerson::NbLiens, no), liens + TPerson::NbLiens) << personne;
+    }
 }
 
 TEST(PersonAffichage, SurnamesByElementStyleAndCase)
