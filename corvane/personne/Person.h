@@ -12,15 +12,18 @@
 #include "ustrel/texte/Zz.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <vector>
 
+class TChpCs;
+class TDefChpsCs;
 class TFicPersons;
 class TGestFichier;
 class TModuleBDD;
-
+struct TEquivChpCs;
 
 class TPerson {
 public:
@@ -246,32 +249,138 @@ public:
     // The database module of the person's genealogy, or none.
     TModuleBDD* ModuleBDD() const;
 
-    // --- Names, sex and the fields of the person by rank, as field definitions read and write them.
-    // Ranks are 1-based positions in the loaded lists; a couple number is the 1-based spouse slot
-    // of a couple field's other person, 0 for none.
-    // Sub-field 1 is the whole field; style 110 takes the particles off a surname; case 0 gives
-    // upper case with accents kept, 2 the text as entered.
-    UnicodeString ChargeNom(TChampBase::TSousChamps sousChamp, TChampBase::TStyle style,
-                            TChampBase::TCasse casse) const;
+    // --- Names, sex and the fields of the person by rank, as field definitions and texts read and
+    // write them. Ranks are 1-based positions in the loaded lists; a rank list is an 8-bit text
+    // whose character codes are ranks. A couple number is the 1-based spouse slot of a couple
+    // field's other person, 0 for none.
+
+    // Simple fields. Each operation but the Bis count and the changes by rank loads the list first.
+    int GetNbChpsSimple();
+    int GetNbChpsSimpleBis() const { return ChpsSimples ? ChpsSimples->GetNbElt() : 0; }
+    // One character per simple field of that label and couple number, whose code is its rank.
+    void InfoChpsSimple(const AnsiString& libelle, AnsiString& rangs, int coupleNo);
+    // The numbers of those rows, and the rank list of the rows of some numbers.
+    bool InfoChpsSimpleEnreg(const AnsiString& libelle, std::vector<long>& nos, int coupleNo);
+    AnsiString CalcPosChampsChpSimple(const std::vector<long>& nos);
+    // The rank of the first row of that number, its record copied when asked; -1 when none.
+    int ChpsSimpleNoEnreg(int32_t no, TChpsSimple::TEnreg* chps);
+    // The record of a rank; a rank the list does not hold gives an empty record and false.
+    bool ChpsSimpleNo(int rang, TChpsSimple::TEnreg& chps);
+    // The summary of the field by its definition (handed back when asked), after its screen label
+    // when asked; without definition its internal label unless sansRepli.
+    AnsiString ResumChpsSimpleNo(int rang, TChpsSimple::TEnreg* chps, const TChpCs** definition, bool avecLibelle,
+                                 bool sansRepli, bool resume);
+    // A rank the list does not hold changes nothing and answers false.
+    bool MajChpsSimpleNo(int rang, const TChpsSimple::TEnreg& chps);
+    // Replaces the first row of the same number; false when none has it.
+    bool ChangeChpsSimpleTV(const TChpsSimpleTV& chps);
+    // Adds the row after the last one of its label (at the end when none) and answers its rank;
+    // -1, nothing changed, for a second data origin or beyond the hundred fields a load keeps.
+    int AjoutChpsSimple(const TChpsSimple::TEnreg& chps, int32_t no);
+    // An empty field of this person and the other (0: none), not stored; its rank or -1.
+    int AjoutChpsSimpleVierge(const AnsiString& libelle, int32_t autre);
+    // An empty simple field of that label and couple number, stored at once when the person
+    // belongs to a genealogy.
+    void AjoutChpsSimpleViergeImmediatDisque(const AnsiString& libelle, int coupleNo);
+    // The stored field stays: the next save detaches what the lists no longer hold.
+    void SupprChpsSimpleNo(int rang, bool enregistrer);
+    void SupprChampsMatchLibelle(const AnsiString& libelle);
+    // The value of the first (last) field of the label, and every non-blank value joined by ", ".
+    UnicodeString ChargePremChpsSimple(const AnsiString& libelle);
+    UnicodeString ChargeDernChpsSimple(const AnsiString& libelle);
+    UnicodeString ChargeChpsSimple(const AnsiString& libelle);
+    // The creation ("DCF") or modification ("DDMF") stamp, as stored or as a date in the style.
+    AnsiString ChargeDCFDDMF(const AnsiString& libelle, bool formate, TChampBase::TStyle style);
+    AnsiString ChargeDDNotif();
+
+    // Events. The same loading rule; a person holds at most NbLiens events.
+    int GetNbInfoEven();
+    int GetNbInfoEvenBis() const { return Evenements ? Evenements->GetNbElt() : 0; }
+    void InfoEven(const AnsiString& libelle, AnsiString& rangs, int coupleNo);
+    bool InfoEvenEnreg(const AnsiString& libelle, std::vector<long>& nos, int coupleNo);
+    AnsiString CalcPosChampsEven(const std::vector<long>& nos);
+    bool ExisteEvenDansCeLieu(int32_t lieu);
+    // Whether an event shows a picture.
+    bool ExisteIllustrations();
+    // The date of the first event of the label in the long style; an empty date's text without one.
+    AnsiString ChargeChpDate(const AnsiString& libelle);
+    // Birth and death, each with its field's identification in that kind and its precision code.
+    AnsiString InfoNaisDecSymb(int genre);
+    // The record of a rank; a rank the list does not hold gives an empty record and false.
+    bool EvenNo(int rang, TEvenement::TEnreg& even);
+    // The rank of the first row of that event number, its record copied when asked; -1 when none.
+    int EvenNoEnreg(int32_t no, TEvenement::TEnreg* even);
+    // The first event of the label (and of the other person when not 0): its number, 0 with an
+    // empty record when there is none; the label's definition when asked.
+    int32_t InfoPremEven(const AnsiString& libelle, TEvenement::TEnreg* even, int32_t autre,
+                         const TChpCs** definition);
+    bool MajEvenNo(int rang, const TEvenement::TEnreg& even);
+    bool ChangeEvenTV(const TEvenementTV& even);
+    bool CanAddEvent();
+    // Places the event after the last one of its label, else after the events of the kinds the
+    // definitions order before it; with a new number it is stored, and the person and its spouse
+    // for a couple event are written when asked. Refused with a message past NbLiens events.
+    void AjoutEven(TEvenement& even, bool nouveauNumero, bool enregistrer, bool versConjoint);
+    // Places a row that comes from another person, unless the list holds its number already.
+    void InsertEvenTV(const TEvenementTV& even);
+    // An empty event of that label and couple number, written with the person.
+    void AjoutEvenVierge(const AnsiString& libelle, int coupleNo);
+    // Rank -1 (not found) and ranks outside the list change nothing.
+    void SupprEvenNo(int rang, bool enregistrer);
+    // The event's summary by its definition, with its screen label when asked; a rank the list
+    // does not hold summarises an empty event.
+    UnicodeString ResumEvenNo(int rang, TEvenement::TEnreg* even, const TChpCs** definition, bool avecLibelle,
+                              bool sansRepli, TChampBase::TStyle styleDate, TChampBase::TStyle styleLieu, bool redige,
+                              bool image, bool couple, bool attribut, bool sources, bool persAssociees,
+                              bool donneeEnPremier);
+    // Ranks of the loaded events whose place or lieu-dit changed in memory.
+    std::set<int> RgEvenLieuModifie;
+
+    // Key events: a missing one is replaced by its equivalent field's (a baptism for a birth).
+    // The event's number, 0 with an empty record when none; the definition that stood when asked.
+    // With dateSeule an undated event counts as missing, else only an empty one.
+    int32_t RetEvenEquiv(const AnsiString& libelle, TEvenement::TEnreg* even, int32_t autre,
+                         const TChpCs** definition, bool sansEquivalent, bool dateSeule);
+    int32_t RetEvenEquiv(const TEquivChpCs& equiv, TEvenement::TEnreg* even, int32_t autre,
+                         const TChpCs** definition, bool sansEquivalent, bool dateSeule);
+    int32_t RetEvenNaissance(TEvenement::TEnreg* even, const TChpCs** definition, bool sansEquivalent);
+    int32_t RetEvenDeces(TEvenement::TEnreg* even, const TChpCs** definition, bool sansEquivalent);
+    int32_t RetEvenUnion(TEvenement::TEnreg* even, int32_t conjoint, const TChpCs** definition);
+    int32_t RetEvenBapteme(TEvenement::TEnreg* even, const TChpCs** definition);
+    int32_t RetEvenInhumation(TEvenement::TEnreg* even, const TChpCs** definition);
+    // The definition of the equivalence's field when the person has it, else of its equivalent.
+    const TChpCs* RetourneChpCsEquiv(const TEquivChpCs& equiv, int32_t autre);
+    // The years of birth and death of a person line, each with its precision code, or the bound of
+    // a range, or the estimated year (the flag then tells whether that is more than a guess).
+    void GetTousLesEvensPerson2Bornes(int anneeNaissance, int anneeDeces, AnsiString& naissance, AnsiString& deces,
+                                      bool& naissanceDatee, bool& decesDate, bool avecPrefixe);
+    // The towns (counties, places in a style) of every event, then of each child's birth and
+    // baptism, joined by ", ", a repeated one as often as it comes.
+    UnicodeString ListeComEven();
+    UnicodeString ListeDepEven();
+    UnicodeString ListeLieuEven(TChampBase::TStyle style);
+    // The first place found among the birth, the unions, the death and the other events.
+    UnicodeString GetPlacePrior(TChampBase::TStyle style);
+    bool HasPlace();
+    AnsiString GetEmail();
+    // Keeps in memory only the events up to that year.
+    void FiltreEvenApres(int anneeMax);
+    // The field definitions of the person's genealogy, null when there are none.
+    const TDefChpsCs* DefinitionsChamps() const;
+
+    // Names and sex for display. Sub-field 1 is the whole name; the others pick elements (";"
+    // between surnames, blanks between first names), add years, or the equivalents. Style 110
+    // takes the particles off a surname; case 0 gives upper case, 1 lower case, 2 as entered.
+    UnicodeString ChargeNom(TChampBase::TSousChamps sousChamp, TChampBase::TStyle style, TChampBase::TCasse casse,
+                            bool sansParticule = false, const AnsiString& extra = AnsiString()) const;
     UnicodeString ChargePrenom(TChampBase::TSousChamps sousChamp, TChampBase::TStyle style,
                                TChampBase::TCasse casse) const;
     // First names and surname, or surname and first names, joined by a blank.
     UnicodeString ChargeNomPrenom(bool nomEnPremier, TChampBase::TSousChamps sousChampNom,
                                   TChampBase::TSousChamps sousChampPrenom, TChampBase::TStyle styleNom,
                                   TChampBase::TStyle stylePrenom, TChampBase::TCasse casse) const;
-    // One character per event (simple field) of that label and couple number, whose code is its rank.
-    void InfoEven(const AnsiString& libelle, AnsiString& rangs, int coupleNo);
-    void InfoChpsSimple(const AnsiString& libelle, AnsiString& rangs, int coupleNo);
-    // Copy and replacement of the record of a rank; false for a rank the list does not hold.
-    bool EvenNo(int rang, TEvenement::TEnreg& even);
-    bool ChpsSimpleNo(int rang, TChpsSimple::TEnreg& chps);
-    bool MajEvenNo(int rang, const TEvenement::TEnreg& even);
-    bool MajChpsSimpleNo(int rang, const TChpsSimple::TEnreg& chps);
-    // An empty event of that label and couple number, written with the person.
-    void AjoutEvenVierge(const AnsiString& libelle, int coupleNo);
-    // An empty simple field of that label and couple number, stored at once when the person
-    // belongs to a genealogy.
-    void AjoutChpsSimpleViergeImmediatDisque(const AnsiString& libelle, int coupleNo);
+    // Style 100 the letter, 101 the word; other styles nothing.
+    AnsiString ChargeSexe(TChampBase::TStyle style) const;
 
     // Sosa numbers.
     // The smallest Sosa number among the children, read up to the first empty child slot; a
@@ -283,6 +392,7 @@ private:
     // read (error flag set, or a corrupt record now marked deleted) or nothing written.
     bool LitAncien(TGestFichier& gest, bool forceLiens);
     bool EcritAncien(TGestFichier& gest);
+    UnicodeString ListeLieux(const std::function<UnicodeString(const TEvenement::TEnreg&)>& lieu);
     // Drops the loaded events without a year.
     void RecompacterEvenement();
     void ChargeTout(int anneeMax);
