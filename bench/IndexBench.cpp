@@ -2,6 +2,7 @@
 // and compound first names, written by the key writer. Each benchmark has its floor beside it:
 // the same work straight through the SQLite C API on the same file, schema and collations.
 
+#include "bench/BenchFloor.h"
 #include "corvane/bdd/ModuleBDD.h"
 #include "corvane/fichier/Gest_fic.h"
 #include "corvane/index/GestEltIndex.h"
@@ -113,36 +114,6 @@ sqlite3_stmt* PrepareFloor(const char* sql)
     return st;
 }
 
-QString Text(sqlite3_stmt* st, int column)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)),
-                             sqlite3_column_bytes(st, column));
-}
-
-char Letter(sqlite3_stmt* st, int column)
-{
-    const QString text = Text(st, column).trimmed();
-    return text.isEmpty() ? char{0} : static_cast<char>(text.toInt());
-}
-
-// What the module fills from a row.
-void ReadRow(sqlite3_stmt* st, TEltIndex& e)
-{
-    e.ID = sqlite3_column_int(st, 0);
-    e.Nom = Text(st, 1);
-    e.Prenom = Text(st, 2);
-    e.NomSoundex = Text(st, 3);
-    e.PrenomSoundex = Text(st, 4);
-    e.AnneeMin = static_cast<int16_t>(sqlite3_column_int(st, 5));
-    e.AnneeMax = static_cast<int16_t>(sqlite3_column_int(st, 6));
-    e.NoPers = sqlite3_column_int(st, 7);
-    e.RgNom = static_cast<int16_t>(sqlite3_column_int(st, 8));
-    e.RgPrenom = static_cast<int16_t>(sqlite3_column_int(st, 9));
-    e.RgPrenomUsuel = static_cast<int16_t>(sqlite3_column_int(st, 10));
-    e.TypePersonne = Letter(st, 11);
-    e.FicheSupprimee = Letter(st, 12);
-    e.Sexe = Letter(st, 13);
-}
 
 void BM_LitIndex(benchmark::State& state)
 {
@@ -166,7 +137,7 @@ void BM_LitIndexFloor(benchmark::State& state)
     for (auto _ : state) {
         sqlite3_bind_int(st, 1, Scattered(i++, g.Rows()));
         if (sqlite3_step(st) == SQLITE_ROW)
-            ReadRow(st, e);
+            ReadIndexRow(st, e);
         sqlite3_reset(st);
         benchmark::DoNotOptimize(e.NoPers);
     }
@@ -240,7 +211,7 @@ void BM_StartSearchIndexThen50ReadsFloor(benchmark::State& state)
         sqlite3_reset(count);
         sqlite3_bind_text(rows, 1, start.constData(), static_cast<int>(start.size()), SQLITE_STATIC);
         while (sqlite3_step(rows) == SQLITE_ROW)
-            ReadRow(rows, e);
+            ReadIndexRow(rows, e);
         sqlite3_reset(rows);
         benchmark::DoNotOptimize(n);
     }
@@ -280,7 +251,7 @@ void BM_WholeIndexOnePerPersonFloor(benchmark::State& state)
     for (auto _ : state) {
         liste.clear();
         while (sqlite3_step(st) == SQLITE_ROW)
-            ReadRow(st, liste.emplace_back());
+            ReadIndexRow(st, liste.emplace_back());
         sqlite3_reset(st);
         benchmark::DoNotOptimize(liste.data());
     }

@@ -2,6 +2,7 @@
 // straight through the SQLite C API on the same file, schema and collations. Times are per
 // person, per walk or per load; the ratio to the floor is what the table layer costs.
 
+#include "bench/BenchFloor.h"
 #include "corvane/bdd/ModuleBDD.h"
 #include "corvane/fichier/Gest_fic.h"
 #include "corvane/index/IndexPerson.h"
@@ -124,12 +125,6 @@ private:
 
 // The persons read in a scattered order, the same for the module and its floor.
 int Scattered(int64_t i) { return static_cast<int>(i * 7919 % kPersons) + 1; }
-
-QString Text(sqlite3_stmt* st, int column)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)),
-                             sqlite3_column_bytes(st, column));
-}
 
 void CopyName(char16_t* target, int size, const QString& text)
 {
@@ -276,12 +271,6 @@ void BM_NameIndexWholeWalk(benchmark::State& state)
 }
 BENCHMARK(BM_NameIndexWholeWalk)->Unit(benchmark::kMillisecond);
 
-char Letter(sqlite3_stmt* st, int column)
-{
-    const QString text = Text(st, column).trimmed();
-    return text.isEmpty() ? char{0} : static_cast<char>(text.toInt());
-}
-
 void BM_NameIndexWholeWalkFloor(benchmark::State& state)
 {
     sqlite3_stmt* st = PrepareFloor(
@@ -290,20 +279,7 @@ void BM_NameIndexWholeWalkFloor(benchmark::State& state)
     for (auto _ : state) {
         int n = 0;
         while (sqlite3_step(st) == SQLITE_ROW) {
-            e.ID = sqlite3_column_int(st, 0);
-            e.Nom = Text(st, 1);
-            e.Prenom = Text(st, 2);
-            e.NomSoundex = Text(st, 3);
-            e.PrenomSoundex = Text(st, 4);
-            e.AnneeMin = static_cast<int16_t>(sqlite3_column_int(st, 5));
-            e.AnneeMax = static_cast<int16_t>(sqlite3_column_int(st, 6));
-            e.NoPers = sqlite3_column_int(st, 7);
-            e.RgNom = static_cast<int16_t>(sqlite3_column_int(st, 8));
-            e.RgPrenom = static_cast<int16_t>(sqlite3_column_int(st, 9));
-            e.RgPrenomUsuel = static_cast<int16_t>(sqlite3_column_int(st, 10));
-            e.TypePersonne = Letter(st, 11);
-            e.FicheSupprimee = Letter(st, 12);
-            e.Sexe = Letter(st, 13);
+            ReadIndexRow(st, e);
             ++n;
         }
         sqlite3_reset(st);
