@@ -17,6 +17,7 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+class TGestDupChn;
 class TGestFichier;
 class TModuleBDD;
 class TObjectInt;
@@ -81,6 +82,25 @@ public:
     void Restauration(const UnicodeString& fichier);
     void Restauration(TStream*) {}
 
+    // The distinct values of one value list in their search form, with their accent-free keys, so
+    // that a search need not read and normalise the whole list again. Source and NbElements tell
+    // which list, at which count, the cache was built from (null and -1: never built).
+    struct TCacheAideSaisie {
+        TGestDupChn* Source = nullptr;
+        int NbElements = -1;
+        std::vector<UnicodeString> Valeurs;
+        std::vector<UnicodeString> Cles;
+        // Key to the positions in Valeurs of the values having that key, ascending.
+        std::map<UnicodeString, std::vector<int>> IndexCles;
+    };
+    // The cache of the surnames (noms) or first names, built again only when another list or
+    // another count comes.
+    TCacheAideSaisie* ChargeCacheAideSaisie(TGestDupChn* liste, bool noms);
+    // Appends to the ';'-separated result the forms of the typed names that differ only by
+    // accents and that the genealogy's value list holds; count becomes the result's number of
+    // names when anything was appended.
+    void AjouteEquivAideSaisie(const UnicodeString& saisie, UnicodeString& resultat, int& count, bool noms);
+
     bool GetModeDoublons() const { return ModeDoublons; }
     void SetModeDoublons(bool mode) { ModeDoublons = mode; }
     void SetAbandon(bool abandon) { Abandon = abandon; }
@@ -90,6 +110,8 @@ public:
     std::vector<UnicodeString> ListePrenoms;
     bool Abandon = false;
     bool ModeDoublons = false;
+    // First names at 0, surnames at 1.
+    TCacheAideSaisie CachesAideSaisie[2];
 
 private:
     TModuleBDD* Module() const;

@@ -224,7 +224,8 @@ void TTabNomEquiv::Lecture(const UnicodeString& chemin, TTableEquiv& table, bool
             // The file's lines were split at every break, also at those inside a quoted name.
             while (GuillemetOuvert(ligne.q(), EstLigneOptions(ligne, avecOptions)) && i + 1 < lignes.Count())
                 ligne += u"\r\n" + lignes[++i];
-            if (ligne.IsEmpty()) break;
+            // A blank line left by a hand edit must not hide, and on the next save lose, the lines after it.
+            if (ligne.IsEmpty()) continue;
             if (EstLigneOptions(ligne, avecOptions)) {
                 LectureOptions(ligne);
                 continue;

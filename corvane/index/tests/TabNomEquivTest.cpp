@@ -253,8 +253,9 @@ TEST_F(TabNomEquivTest, ReadsTheFilesAsTheyStand)
         // Entries taken as they stand: repeated, untrimmed, no reverse entry; one name adds nothing.
         {"\xEF\xBB\xBF" "A,B,B, C\nSEUL\rD,\r\n", "", {{u"A", u"B"}, {u"A", u"B"}, {u"A", u" C"}, {u"D", u""}}, {},
          true, u"INCONNU, PERE INCONNU"},
-        // An empty line ends the file.
-        {"\xEF\xBB\xBF" "A,B\r\n\r\nC,D\r\n", "E,F\r\n\r\nG,H\r\n", {{u"A", u"B"}}, {{u"E", u"F"}}, true,
+        // Empty lines are passed over.
+        {"\xEF\xBB\xBF" "A,B\r\n\r\nC,D\r\n", "E,F\r\n\r\nG,H\r\n", {{u"A", u"B"}, {u"C", u"D"}},
+         {{u"E", u"F"}, {u"G", u"H"}}, true,
          u"INCONNU, PERE INCONNU"},
         // '$' means nothing in the first-name file; a file without a mark is in cp1252.
         {"", "$oui,Z\r\nAndr\xE9,Andrea\r\n", {}, {{u"$oui", u"Z"}, {u"Andr\u00E9", u"Andrea"}}, true,
