@@ -382,6 +382,20 @@ public:
     // Style 100 the letter, 101 the word; other styles nothing.
     AnsiString ChargeSexe(TChampBase::TStyle style) const;
 
+    // Field lookups. By label: the 0-based index of the first row from start on, of that couple
+    // when the spouse is not 0; by number: a 1-based rank. -1 when none.
+    int GetRgEven(const AnsiString& libelle, int32_t conjoint, int debut);
+    bool IsExistEven(const AnsiString& libelle, int32_t conjoint);
+    int GetRgChpsSimple(const AnsiString& libelle, int32_t conjoint, int debut);
+    bool IsExistChpsSimple(const AnsiString& libelle, int32_t conjoint);
+    // The event of that row or event number, else the simple field of that number among those
+    // already loaded: the caller knows which it asked for.
+    int GetRgEvenByID(int32_t no);
+    int GetRgChpsSimpleByID(int32_t no);
+    // Pixels taken by the widest screen label of the person's fields in the entry form's bold
+    // font; the simple fields count only when loaded already.
+    int GetMaxWidthScreenLabel();
+
     // Sosa numbers.
     // The smallest Sosa number among the children, read up to the first empty child slot; a
     // child without a number or waiting for one does not count; 0 when no child has one.
